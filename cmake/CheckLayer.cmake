@@ -1,0 +1,15 @@
+# Fails when a layer's sources include headers the layer must not see.
+# Usage: cmake -DDIR=<dir> -DPATTERN=<regex> -DLAYER=<name> -DSTAMP=<file> -P CheckLayer.cmake
+file(GLOB_RECURSE sources "${DIR}/*.h" "${DIR}/*.cpp")
+set(offenders "")
+foreach(src IN LISTS sources)
+    file(STRINGS "${src}" hits REGEX "${PATTERN}")
+    if(hits)
+        list(APPEND offenders "${src}: ${hits}")
+    endif()
+endforeach()
+if(offenders)
+    string(REPLACE ";" "\n  " text "${offenders}")
+    message(FATAL_ERROR "Layer '${LAYER}' includes forbidden headers:\n  ${text}")
+endif()
+file(TOUCH "${STAMP}")

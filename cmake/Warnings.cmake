@@ -1,0 +1,11 @@
+add_library(zelvo_options INTERFACE)
+target_compile_options(zelvo_options INTERFACE -Wall -Wextra -Wshadow)
+if(ZELVO_WERROR)
+    target_compile_options(zelvo_options INTERFACE -Werror)
+endif()
+if(ZELVO_SANITIZE)
+    target_compile_options(zelvo_options INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined
+                                                   -fno-omit-frame-pointer)
+    target_link_options(zelvo_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(zelvo_options INTERFACE "${CMAKE_BINARY_DIR}/generated")

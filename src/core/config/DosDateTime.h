@@ -1,0 +1,13 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace zelvo {
+
+// A local date and time packed as a 32-bit file date: date in the high word
+// ((year - 1980) << 9 | month << 5 | day), time in the low word (hour << 11 | minute << 5 |
+// second / 2).
+std::uint32_t DosDateTime(std::chrono::system_clock::time_point when);
+
+} // namespace zelvo

@@ -1,0 +1,66 @@
+// One block id's request builder and answer handler. Configuration blocks carry a table in
+// parts; service blocks carry commands. The engine knows blocks only through this interface.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "config/Bytes.h"
+
+namespace zelvo {
+
+class TData;
+class TTransferEngine;
+
+enum class TBuildVariant : std::uint8_t {
+    Wire,        // a request for the exchange
+    ForcedWrite, // a record of the configuration file: every table as a write payload
+};
+
+struct TBlockCall {
+    TData& Data;
+    TTransferEngine& Engine;
+    int BlockId;
+    std::uint8_t Part;
+    std::uint8_t Mode; // 0 read, 1 write
+    TBuildVariant Variant = TBuildVariant::Wire;
+
+    // The software version whose layouts the bytes follow: the exchange's own when writing
+    // to it, the image's otherwise (after a read or a file load the image carries the
+    // version it came from).
+    std::uint16_t LayoutVersion() const;
+    std::uint16_t EffectiveLayoutVersion() const;
+};
+
+class TBlock {
+public:
+    virtual ~TBlock() = default;
+    // Fills the request buffer; 0 when there is nothing to send for this part.
+    virtual std::size_t Build(TBlockCall& call, Bytes buffer) const = 0;
+    // Interprets an answer (status byte first) and returns the engine's result code.
+    virtual int Answer(TBlockCall& call, ConstBytes answer) const = 0;
+    // The length an answer to this request has when the layout fixes it; 0 when unknown.
+    virtual std::size_t ExpectedAnswerLength(TBlockCall& /*call*/) const { return 0; }
+};
+
+// The handler of a block id, or null for ids nothing handles (including -1).
+const TBlock* FindBlock(int blockId);
+
+// Engine result codes.
+namespace Result {
+inline constexpr int NotForThisBlock = 0;
+inline constexpr int StatusAbort = 1;
+inline constexpr int BlockDone = 128;
+inline constexpr int NextPart = 129;
+inline constexpr int WrongBlock = 132;
+inline constexpr int TypeCheckFailed = 134;
+inline constexpr int SecondCheckFailed = 135;
+inline constexpr int HardwareDiffers = 141;
+inline constexpr int IdentityTooLong = 143;
+inline constexpr int SecondCheckOther = 144;
+inline constexpr int Refused = 145;
+// The image does not fit the older layouts of the exchange it is to be written to.
+inline constexpr int DoesNotFitExchange = 146;
+} // namespace Result
+
+} // namespace zelvo

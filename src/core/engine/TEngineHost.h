@@ -1,0 +1,50 @@
+// Everything the engine needs from the program around it: the registered transfer view, the
+// language texts, the time-outs in poll ticks, the clock and a few notifications to the main
+// window. The main window implements it; tests and the command-line client have their own.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "text/TNLS.h"
+
+namespace zelvo {
+
+class TTransferView;
+
+// Time-outs counted in poll ticks (the settings' milliseconds divided by the poll interval).
+struct TEngineTimeouts {
+    std::uint16_t Answer = 200;      // TimeOut
+    std::uint16_t RetryLimit = 3;    // MaxError
+    std::uint16_t SaveProgram = 1500; // TimeOutSAVEPROG: from the end-of-write command on
+    std::uint16_t Data = 400;        // TimeOutDATA: packed software upload
+    std::uint16_t Isdn = 400;        // TimeOutISDN: ISDN module trace
+};
+
+class TEngineHost {
+public:
+    virtual ~TEngineHost() = default;
+
+    // The one transfer dialog that exists, if any.
+    virtual TTransferView* View() { return nullptr; }
+    virtual const TNLS& Texts() const;
+    virtual TEngineTimeouts Timeouts() const { return {}; }
+    virtual bool DeveloperMode() const { return false; }
+    virtual std::chrono::system_clock::time_point Now() const { return std::chrono::system_clock::now(); }
+
+    // The link's count of stray bytes starts again with every operation.
+    virtual void ResetNoiseCount() {}
+    // Text appended to the end of an operation when the serial line looked noisy.
+    virtual std::string SpeedHint() const { return {}; }
+    // Every answer to the internal line numbers block refreshes the main window's copy.
+    virtual void LineNumbersChanged(std::span<const std::uint8_t> /*numbers*/) {}
+    // Reads, writes, loads and saves close the configuration difference window.
+    virtual void CloseDifferenceWindow() {}
+
+    // A host that has no view, no texts and default time-outs.
+    static TEngineHost& Null();
+};
+
+} // namespace zelvo

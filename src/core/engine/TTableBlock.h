@@ -1,0 +1,60 @@
+// A configuration block: one table of the image carried in parts. The request of part p is
+// (mode, block id, p) and, when writing, the part's bytes; the answer is (status, block id,
+// part) and, when reading, the part's bytes. Blocks whose wire layout differs from the
+// image's override the hooks.
+#pragma once
+
+#include "config/TableCatalogue.h"
+#include "engine/TBlock.h"
+
+namespace zelvo {
+
+enum class TPartRule : std::uint8_t {
+    Whole,     // one part: the whole table
+    Slices,    // parts of PartSize bytes from the start; the last may be shorter
+    PerRecord, // one record per part, for the records in use
+};
+
+class TTableBlock : public TBlock {
+public:
+    TTableBlock(int blockId, TTableId table, TPartRule rule, std::size_t partSize = 0)
+        : Id(blockId), TableId(table), Rule(rule), SliceSize(partSize) {}
+
+    int BlockId() const { return Id; }
+    TTableId Table() const { return TableId; }
+
+    std::size_t Build(TBlockCall& call, Bytes buffer) const override;
+    int Answer(TBlockCall& call, ConstBytes answer) const override;
+    std::size_t ExpectedAnswerLength(TBlockCall& call) const override;
+
+    // Whether the block travels at all for this call (version limits, modes).
+    virtual bool Moves(const TBlockCall& call) const;
+    // Whether part p exists for this call.
+    virtual bool HasPart(const TBlockCall& call, std::size_t part) const;
+    // Bytes of part p on the wire.
+    virtual std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const;
+    // Writes part p in its wire layout into out (WirePartSize bytes).
+    virtual void WritePart(TBlockCall& call, std::size_t part, Bytes out) const;
+    // Stores the bytes of a read answer that arrived (at most WirePartSize).
+    virtual void StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const;
+    // Runs after an accepted answer in either mode; may replace the result.
+    virtual int AfterAnswer(TBlockCall& call, int result) const;
+    // Whether the request in this call is a write request carrying data.
+    virtual bool SendsData(const TBlockCall& call) const;
+
+protected:
+    std::size_t PartCount(const TBlockCall& call) const;
+    std::size_t ImagePartOffset(std::size_t part) const;
+    std::size_t ImagePartSize(const TBlockCall& call, std::size_t part) const;
+    std::size_t CarriedSize() const;
+
+    int Id;
+    TTableId TableId;
+    TPartRule Rule;
+    std::size_t SliceSize;
+};
+
+// Whether a table's version limit lets its block travel for a layout version.
+bool VersionAllows(const TVersionLimit& limit, std::uint16_t version);
+
+} // namespace zelvo

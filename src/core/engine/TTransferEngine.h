@@ -1,0 +1,95 @@
+// The transfer engine: a state machine, driven by two calls from outside, that moves the
+// tables of its image, and every service command, to and from the exchange in numbered
+// blocks. The poll tick asks NextRequest for the payload to send (it also counts the
+// time-outs, in ticks); every answer payload that arrives goes to HandleAnswer.
+//
+// The engine never touches a transport or a widget: it reports through the transfer view
+// its host has registered (if any) and it learns time-outs in ticks from the host.
+// No threads: both calls come from the user-interface thread.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "config/Bytes.h"
+#include "engine/BlockSequence.h"
+#include "engine/TBlock.h"
+
+namespace zelvo {
+
+class TData;
+class TTransferView;
+
+namespace EngineState {
+inline constexpr std::uint8_t Build = 0;   // build the first part of the current block
+inline constexpr std::uint8_t Again = 1;   // build the current part again, or the next part
+inline constexpr std::uint8_t Waiting = 3; // a request is out, waiting for its answer
+inline constexpr std::uint8_t Done = 4;    // all blocks done; the next tick shows the end
+inline constexpr std::uint8_t Idle = 5;
+inline constexpr std::uint8_t Failed = 10;
+inline constexpr std::uint8_t Skip = 20; // skip the current block (Ignore)
+} // namespace EngineState
+
+inline constexpr std::size_t RequestBufferSize = 600;
+
+class TTransferEngine {
+public:
+    explicit TTransferEngine(TData& data);
+
+    // Begins an operation over positions [first, end) of the block sequence table.
+    void Start(std::uint8_t mode, int first, int end);
+    // Fills the buffer with the payload to send on this tick; 0 when nothing is to be sent.
+    std::size_t NextRequest(Bytes buffer);
+    // Takes one answer payload, status byte first. Ignored unless a request is out.
+    void HandleAnswer(ConstBytes payload);
+    // Adds or removes a background request of the main window's image.
+    void SetMonitor(bool on, std::uint8_t flag);
+
+    // The block id at a position of the sequence table (-1: nothing to send).
+    int BlockAt(int position) const;
+    int CurrentBlock() const { return BlockAt(SequenceIndex); }
+    // The length the answer to the pending request will have when its layout fixes it,
+    // so a stream transport can tell when an answer is complete; 0 when unknown.
+    std::size_t ExpectedAnswerLength();
+    bool Busy() const { return State != EngineState::Idle && State != EngineState::Failed; }
+
+    // Transfer state.
+    std::uint8_t State = EngineState::Idle;
+    std::uint8_t Mode = 0;
+    int SequenceIndex = 0;
+    int SequenceEnd = 0;
+    std::uint8_t Part = 0;
+    std::uint16_t Retries = 0;
+    std::uint16_t PollTicks = 0;
+    std::uint16_t AnswerTimeout;
+    std::uint16_t RetryLimit;
+    bool AnswerSeen = false;
+    bool AutoClose = false;
+    bool IdentityOnly = false;
+    bool CapacitiesMatch = false;
+    bool ImageChanged = false;
+    bool LongIdentity = false;
+    std::uint8_t MonitorFlags = 0;
+
+    // Reporting helpers for the blocks.
+    TTransferView* View() const;
+    std::string Text(int id) const;
+    std::string CommonText(int id) const;
+    // "text 2022 <exchange version>    text 2023 <program version>"
+    std::string VersionLine() const;
+
+private:
+    TBlockCall CallFor(int blockId);
+    void ApplyResult(int result);
+    void FinishBlock();
+    void ShowEnd();
+    void ShowTitle(int blockId);
+    void UpdateMonitorPositions();
+
+    TData& Data;
+    std::array<int, Sequence::MonitorEnd - Sequence::MonitorFirst> MonitorPositions{};
+};
+
+} // namespace zelvo

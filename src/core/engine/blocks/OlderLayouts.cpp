@@ -1,0 +1,80 @@
+#include "engine/blocks/OlderLayouts.h"
+
+#include <algorithm>
+
+#include "config/Symbols.h"
+#include "config/TData.h"
+#include "config/Version.h"
+
+namespace zelvo {
+
+bool UsesOlderDialLayouts(std::uint16_t effectiveVersion) {
+    return effectiveVersion <= OlderLayout::CurrentFromEffectiveAbove;
+}
+
+namespace {
+
+std::size_t DialRecordCount(const TData& data, bool& prefixTooLong) {
+    const auto table = data.Table(TTableId::DialAnalysis);
+    std::size_t count = 0;
+    std::size_t at = 0;
+    while (at < table.size() && table[at] != 0) {
+        if (table[at] < 3 || table[at] - 3u > OlderLayout::DialPrefix)
+            prefixTooLong = true;
+        at += std::max<std::size_t>(table[at], 1);
+        ++count;
+    }
+    return count;
+}
+
+bool RouteInUse(ConstBytes route) {
+    // A route untouched since the factory values: no days, no window, no bundle, no digits.
+    static constexpr std::uint8_t Factory[6] = {0, 0, 0, 0xFF, 0, 0xFF};
+    return !std::equal(route.begin(), route.end(), std::begin(Factory));
+}
+
+} // namespace
+
+TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVersion) {
+    if (exchangeVersion < 0x0174) {
+        for (std::size_t n = 0; n < data.InternalLineCount(); ++n)
+            if (data.Record(TTableId::InternalLineNumbers, n)[3] != 0)
+                return TOlderLayoutMisfit::FourSymbolNumbers;
+    }
+    if (!UsesOlderDialLayouts(EffectiveVersionOf(exchangeVersion)))
+        return TOlderLayoutMisfit::None;
+    bool prefixTooLong = false;
+    if (DialRecordCount(data, prefixTooLong) > OlderLayout::DialEntries || prefixTooLong)
+        return TOlderLayoutMisfit::TooManyDialRecords;
+    for (std::size_t r = OlderLayout::RouteEntries; r < 76; ++r)
+        if (RouteInUse(data.Record(TTableId::Routes, r)))
+            return TOlderLayoutMisfit::RoutesBeyondOlder;
+    const auto names = data.Table(TTableId::RouteNames);
+    for (std::size_t r = 0; r < OlderLayout::RouteEntries; ++r) {
+        const std::uint8_t at = data.Record(TTableId::Routes, r)[5];
+        if (at >= names.size())
+            continue;
+        const auto end = std::find(names.begin() + at, names.end(), 0);
+        if (static_cast<std::size_t>(end - (names.begin() + at)) > OlderLayout::RouteName)
+            return TOlderLayoutMisfit::RouteNameTooLong;
+    }
+    return TOlderLayoutMisfit::None;
+}
+
+int MisfitText(TOlderLayoutMisfit misfit) {
+    switch (misfit) {
+    case TOlderLayoutMisfit::TooManyDialRecords:
+        return 2048;
+    case TOlderLayoutMisfit::RoutesBeyondOlder:
+        return 2049;
+    case TOlderLayoutMisfit::RouteNameTooLong:
+        return 2050;
+    case TOlderLayoutMisfit::FourSymbolNumbers:
+        return 2051;
+    case TOlderLayoutMisfit::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace zelvo

@@ -1,0 +1,77 @@
+// Block 44: the routes. Up to effective 2.10 the exchange holds 32 routes of 32 bytes
+// (bundle, digits to remove, the name of the digits to add) in eight parts, without day and
+// time windows; the image keeps 76 six-byte routes whose names live in RouteNames.
+#include <algorithm>
+
+#include "config/NamePool.h"
+#include "config/TData.h"
+#include "engine/TTableBlock.h"
+#include "engine/blocks/Blocks.h"
+#include "engine/blocks/OlderLayouts.h"
+
+namespace zelvo::blocks {
+
+namespace {
+
+using namespace OlderLayout;
+
+constexpr std::size_t EntriesPerPart = PartSize / RouteEntrySize;
+
+class TRoutesBlock : public TTableBlock {
+public:
+    TRoutesBlock() : TTableBlock(44, TTableId::Routes, TPartRule::Slices, 228) {}
+
+    static bool Older(const TBlockCall& call) { return UsesOlderDialLayouts(call.EffectiveLayoutVersion()); }
+
+    bool HasPart(const TBlockCall& call, std::size_t part) const override {
+        return Older(call) ? part < Parts : TTableBlock::HasPart(call, part);
+    }
+    std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const override {
+        return Older(call) ? PartSize : TTableBlock::WirePartSize(call, part);
+    }
+
+    void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
+        if (!Older(call))
+            return TTableBlock::WritePart(call, part, out);
+        std::ranges::fill(out, 0);
+        const auto names = call.Data.Table(TTableId::RouteNames);
+        for (std::size_t i = 0; i < EntriesPerPart; ++i) {
+            const auto route = call.Data.Record(TableId, part * EntriesPerPart + i);
+            auto entry = out.subspan(i * RouteEntrySize, RouteEntrySize);
+            entry[0] = route[3];
+            entry[1] = route[4];
+            if (route[5] >= names.size())
+                continue;
+            const auto start = names.begin() + route[5];
+            const auto end = std::find(start, names.end(), 0);
+            std::copy(start, start + std::min<std::ptrdiff_t>(end - start, RouteName), entry.begin() + 2);
+        }
+    }
+
+    void StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const override {
+        if (!Older(call))
+            return TTableBlock::StorePart(call, part, data);
+        auto names = call.Data.Table(TTableId::RouteNames);
+        if (part == 0)
+            std::ranges::fill(names, 0);
+        for (std::size_t i = 0; i < EntriesPerPart && (i + 1) * RouteEntrySize <= data.size(); ++i) {
+            const auto entry = data.subspan(i * RouteEntrySize, RouteEntrySize);
+            auto route = call.Data.Record(TableId, part * EntriesPerPart + i);
+            route[0] = 0xFF; // every day
+            route[1] = 0;    // from 0:00
+            route[2] = 0xF0; // to 24:00
+            route[3] = entry[0];
+            route[4] = entry[1];
+            route[5] = FindOrAddName(names, entry.subspan(2, RouteName));
+        }
+    }
+};
+
+} // namespace
+
+const TBlock& Routes() {
+    static const TRoutesBlock block;
+    return block;
+}
+
+} // namespace zelvo::blocks

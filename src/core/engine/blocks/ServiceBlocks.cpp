@@ -1,0 +1,151 @@
+// The service blocks that the whole-configuration read and write carry: identification
+// (100), end of write (101), activation (102) and the exchange type check (108).
+#include <algorithm>
+
+#include "config/TData.h"
+#include "engine/TEngineHost.h"
+#include "engine/TTransferEngine.h"
+#include "engine/TTransferView.h"
+#include "engine/blocks/Blocks.h"
+#include "engine/blocks/OlderLayouts.h"
+
+namespace zelvo::blocks {
+
+namespace {
+
+bool OnWire(const TBlockCall& call) { return call.Variant == TBuildVariant::Wire; }
+
+std::size_t Command(Bytes buffer, std::uint8_t command) {
+    buffer[0] = command;
+    return 1;
+}
+
+// Answers that carry only a status.
+int StatusOnly(ConstBytes answer) {
+    if (answer.empty())
+        return Result::NotForThisBlock;
+    return answer[0] == 0 ? Result::BlockDone : answer[0];
+}
+
+class TIdentificationBlock : public TBlock {
+public:
+    std::size_t Build(TBlockCall& call, Bytes buffer) const override {
+        return OnWire(call) ? Command(buffer, 2) : 0;
+    }
+    int Answer(TBlockCall& call, ConstBytes answer) const override {
+        if (answer.empty())
+            return Result::NotForThisBlock;
+        if (answer[0] != 0)
+            return answer[0];
+        TData& data = call.Data;
+        TTransferEngine& engine = call.Engine;
+        const auto header = answer.subspan(1, std::min<std::size_t>(answer.size() - 1, 7));
+        std::ranges::copy(header, data.Table(TTableId::ExchangeIdentity).begin());
+        if (call.Mode == 1) {
+            const auto mine = data.Table(TTableId::CapacityHeader);
+            engine.CapacitiesMatch = header.size() >= 5 && std::equal(header.begin() + 2, header.begin() + 5,
+                                                                      mine.begin() + 2);
+        } else {
+            std::ranges::copy(header, data.Table(TTableId::CapacityHeader).begin());
+            data.ClampCounts();
+            if (data.VersionWord() < 0x0170)
+                data.ConvertOlderCapacityHeader();
+        }
+        engine.LongIdentity = answer.size() > 8;
+        if (engine.LongIdentity) {
+            if (!engine.IdentityOnly)
+                return Result::IdentityTooLong; // the exchange gives no access to its configuration
+            if (TTransferView* view = engine.View())
+                view->Close(TModalResult::OK);
+            engine.SequenceIndex = engine.SequenceEnd - 1;
+            return Result::BlockDone;
+        }
+        // A write must not begin when the image does not fit the exchange's older layouts.
+        if (call.Mode == 1 && engine.SequenceEnd == Sequence::WriteEnd) {
+            const TOlderLayoutMisfit misfit = CheckOlderLayouts(data, call.LayoutVersion());
+            if (misfit != TOlderLayoutMisfit::None) {
+                if (TTransferView* view = engine.View())
+                    view->SetSecondLine(engine.Text(MisfitText(misfit)));
+                return Result::DoesNotFitExchange;
+            }
+        }
+        return Result::BlockDone;
+    }
+    std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 8; }
+};
+
+class TTypeCheckBlock : public TBlock {
+public:
+    std::size_t Build(TBlockCall& call, Bytes buffer) const override {
+        if (!OnWire(call) || call.Part != 0 || call.LayoutVersion() < 0x0175)
+            return 0;
+        return Command(buffer, 13);
+    }
+    int Answer(TBlockCall& call, ConstBytes answer) const override {
+        if (answer.empty())
+            return Result::NotForThisBlock;
+        if (answer[0] != 0)
+            return answer[0];
+        if (answer.size() < 3)
+            return Result::NotForThisBlock; // both checked bytes must be there
+        const auto info = answer.subspan(1, std::min<std::size_t>(answer.size() - 1, 16));
+        auto table = call.Data.Table(TTableId::ExchangeTypeInfo);
+        std::ranges::copy(info, table.begin());
+        if (call.Mode == 1) {
+            if (info[0] != 7)
+                return Result::TypeCheckFailed;
+        } else {
+            if (info[0] == 4)
+                return Result::TypeCheckFailed;
+            if (info[0] == 5 || info[0] == 6)
+                return Result::SecondCheckOther;
+        }
+        return info[1] == 1 ? Result::BlockDone : Result::SecondCheckFailed;
+    }
+};
+
+class TEndOfWriteBlock : public TBlock {
+public:
+    std::size_t Build(TBlockCall& call, Bytes buffer) const override {
+        if (!OnWire(call) || call.Mode != 1)
+            return 0;
+        // Storing the configuration into the exchange's memory takes long: from here on the
+        // image waits longer for its answers.
+        call.Engine.AnswerTimeout = call.Data.Host().Timeouts().SaveProgram;
+        return Command(buffer, 3);
+    }
+    int Answer(TBlockCall&, ConstBytes answer) const override { return StatusOnly(answer); }
+    std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 1; }
+};
+
+class TActivationBlock : public TBlock {
+public:
+    std::size_t Build(TBlockCall& call, Bytes buffer) const override {
+        if (!OnWire(call) || call.Mode != 1 || call.LayoutVersion() < 0x0148)
+            return 0;
+        return Command(buffer, 6);
+    }
+    int Answer(TBlockCall&, ConstBytes answer) const override { return StatusOnly(answer); }
+    std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 1; }
+};
+
+} // namespace
+
+const TBlock& Identification() {
+    static const TIdentificationBlock block;
+    return block;
+}
+const TBlock& EndOfWrite() {
+    static const TEndOfWriteBlock block;
+    return block;
+}
+const TBlock& Activation() {
+    static const TActivationBlock block;
+    return block;
+}
+const TBlock& TypeCheck() {
+    static const TTypeCheckBlock block;
+    return block;
+}
+
+} // namespace zelvo::blocks

@@ -1,0 +1,54 @@
+// Block 24: the short-dial pool travels from its start, part by part, and stops at the first
+// part that no entry reaches.
+#include "config/TData.h"
+#include "engine/TTableBlock.h"
+#include "engine/blocks/Blocks.h"
+
+namespace zelvo::blocks {
+
+namespace {
+
+constexpr std::size_t PoolPart = 236;
+constexpr std::size_t PoolParts = 66;
+// An entry is at most 82 bytes long, so one that starts up to 81 bytes before a part may
+// still reach into it.
+constexpr long LongestEntryReach = 81;
+constexpr std::uint16_t EveryPartUpTo = 0x0147;
+
+bool PartInUse(const TData& data, std::size_t part) {
+    const long low = static_cast<long>(PoolPart * part) - LongestEntryReach;
+    const long high = static_cast<long>(PoolPart * part + PoolPart - 1);
+    auto reaches = [&](std::uint16_t offset) { return offset != 0xFFFF && offset >= low && offset <= high; };
+    const auto common = data.Table(TTableId::CommonSpeedDialIndex);
+    for (std::size_t i = 0; i < common.size(); i += 2)
+        if (reaches(GetBe16(common, i)))
+            return true;
+    for (std::size_t p = 0; p < data.SystemPhoneCount(); ++p) {
+        const auto phone = data.Record(TTableId::SystemPhones, p);
+        for (std::size_t i = 0; i < 64; i += 2)
+            if (reaches(GetBe16(phone, i)))
+                return true;
+    }
+    return false;
+}
+
+class TSpeedDialPoolBlock : public TTableBlock {
+public:
+    TSpeedDialPoolBlock() : TTableBlock(24, TTableId::SpeedDialPool, TPartRule::Slices, PoolPart) {}
+    bool HasPart(const TBlockCall& call, std::size_t part) const override {
+        if (part >= PoolParts)
+            return false;
+        if (call.Mode == 1 && call.LayoutVersion() <= EveryPartUpTo)
+            return true;
+        return PartInUse(call.Data, part);
+    }
+};
+
+} // namespace
+
+const TBlock& SpeedDialPool() {
+    static const TSpeedDialPoolBlock block;
+    return block;
+}
+
+} // namespace zelvo::blocks

@@ -1,0 +1,79 @@
+// Block 26: system telephone records. From 1.70 up to below effective 2.10 the exchange uses
+// an older 83-byte record: 40 bytes as they stand, twenty key codes interleaved with bytes
+// the current record has no place for, and three single bytes. Those interleaved bytes are
+// kept with the image, so a write back to such an exchange returns them unchanged.
+#include <algorithm>
+
+#include "config/TData.h"
+#include "engine/TTableBlock.h"
+#include "engine/blocks/Blocks.h"
+
+namespace zelvo::blocks {
+
+namespace {
+
+constexpr std::size_t OlderRecord = 83;
+constexpr std::size_t OlderKeys = 20;
+constexpr std::uint16_t OlderLayoutFrom = 0x0170;
+constexpr std::uint16_t CurrentLayoutFromEffective = 0x0210;
+
+class TSystemPhonesBlock : public TTableBlock {
+public:
+    TSystemPhonesBlock() : TTableBlock(26, TTableId::SystemPhones, TPartRule::PerRecord) {}
+
+    static bool Older(const TBlockCall& call) {
+        return call.LayoutVersion() >= OlderLayoutFrom && call.EffectiveLayoutVersion() < CurrentLayoutFromEffective;
+    }
+    std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const override {
+        return Older(call) ? OlderRecord : TTableBlock::WirePartSize(call, part);
+    }
+    void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
+        if (!Older(call))
+            return TTableBlock::WritePart(call, part, out);
+        const auto record = call.Data.Record(TableId, part);
+        const auto kept = std::span(call.Data.OlderPhoneExtras).subspan(part * TData::OlderPhoneExtraBytes,
+                                                                        TData::OlderPhoneExtraBytes);
+        std::copy_n(record.begin(), 40, out.begin());
+        for (std::size_t i = 0; i < OlderKeys; ++i) {
+            out[40 + 2 * i] = record[64 + i];
+            out[41 + 2 * i] = kept[i];
+        }
+        out[80] = record[120];
+        out[81] = kept[OlderKeys];
+        out[82] = record[122];
+    }
+    void StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const override {
+        if (!Older(call))
+            return TTableBlock::StorePart(call, part, data);
+        auto record = call.Data.Record(TableId, part);
+        auto kept = std::span(call.Data.OlderPhoneExtras).subspan(part * TData::OlderPhoneExtraBytes,
+                                                                  TData::OlderPhoneExtraBytes);
+        std::ranges::fill(record, 0);
+        std::fill_n(record.begin(), 64, 0xFF);
+        std::fill(record.begin() + 64, record.begin() + 120, 0xFF);
+        record[121] = 3;
+        // Only bytes that arrived are taken.
+        auto at = [&](std::size_t i, std::uint8_t& target) {
+            if (i < data.size())
+                target = data[i];
+        };
+        for (std::size_t i = 0; i < 40; ++i)
+            at(i, record[i]);
+        for (std::size_t i = 0; i < OlderKeys; ++i) {
+            at(40 + 2 * i, record[64 + i]);
+            at(41 + 2 * i, kept[i]);
+        }
+        at(80, record[120]);
+        at(81, kept[OlderKeys]);
+        at(82, record[122]);
+    }
+};
+
+} // namespace
+
+const TBlock& SystemPhones() {
+    static const TSystemPhonesBlock block;
+    return block;
+}
+
+} // namespace zelvo::blocks

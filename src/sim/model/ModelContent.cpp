@@ -1,0 +1,235 @@
+#include "model/ModelContent.h"
+
+#include <algorithm>
+
+#include "config/Version.h"
+#include "model/ModelLayout.h"
+
+namespace zelvo::sim {
+
+namespace {
+
+class TRandom {
+public:
+    explicit TRandom(std::uint32_t seed) : State(seed ? seed : 0x9E3779B9u) {}
+    std::uint32_t Next() {
+        State ^= State << 13;
+        State ^= State >> 17;
+        State ^= State << 5;
+        return State;
+    }
+    std::uint8_t Byte() { return static_cast<std::uint8_t>(Next() >> 24); }
+    std::size_t Below(std::size_t n) { return n ? Next() % n : 0; }
+    std::uint8_t Digit() { return static_cast<std::uint8_t>(1 + Below(10)); } // symbol codes 1..10
+    void Fill(std::vector<std::uint8_t>& bytes) {
+        for (auto& b : bytes)
+            b = Byte();
+    }
+
+private:
+    std::uint32_t State;
+};
+
+// Symbol codes of a number of `length` digits, zero-padded to `width`.
+void PutNumber(TRandom& random, std::uint8_t* at, std::size_t length, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i)
+        at[i] = i < length ? random.Digit() : 0;
+}
+
+std::vector<std::uint8_t> SpeedDialIndex(TRandom& random, std::size_t usedParts) {
+    // Every used part starts an entry, so the pool is in use from its start without gaps,
+    // and no entry reaches the first unused part.
+    std::vector<std::uint8_t> index(400, 0xFF);
+    const std::size_t highest = usedParts ? usedParts * 236 - 82 : 0;
+    for (std::size_t e = 0; e < 200 && usedParts; ++e) {
+        std::uint16_t offset = 0xFFFF;
+        if (e < usedParts)
+            offset = static_cast<std::uint16_t>(e * 236);
+        else if (random.Below(3) == 0)
+            offset = static_cast<std::uint16_t>(random.Below(highest + 1));
+        index[2 * e] = static_cast<std::uint8_t>(offset >> 8);
+        index[2 * e + 1] = static_cast<std::uint8_t>(offset);
+    }
+    return index;
+}
+
+void PhoneReferences(TRandom& random, std::uint8_t* at, std::size_t count, std::size_t usedParts) {
+    const std::size_t highest = usedParts ? usedParts * 236 - 82 : 0;
+    for (std::size_t r = 0; r < count; ++r) {
+        std::uint16_t offset = 0xFFFF;
+        if (usedParts && random.Below(4) == 0)
+            offset = static_cast<std::uint16_t>(random.Below(highest + 1));
+        at[2 * r] = static_cast<std::uint8_t>(offset >> 8);
+        at[2 * r + 1] = static_cast<std::uint8_t>(offset);
+    }
+}
+
+std::vector<std::uint8_t> DialAnalysis(TRandom& random, const TExchangeSetup& setup, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size, 0);
+    if (ModelHasOlderDialLayouts(setup)) {
+        const std::size_t used = 10 + random.Below(40);
+        for (std::size_t e = 0; e < used; ++e) {
+            std::uint8_t* entry = &bytes[e * 16];
+            entry[0] = random.Byte();
+            PutNumber(random, entry + 1, random.Below(15), 14);
+            entry[15] = static_cast<std::uint8_t>(random.Below(32));
+        }
+        return bytes;
+    }
+    std::size_t at = 0;
+    for (std::size_t r = 0; r < 40; ++r) {
+        const std::size_t symbols = 1 + random.Below(14);
+        bytes[at] = static_cast<std::uint8_t>(symbols + 3);
+        bytes[at + 1] = random.Byte();
+        bytes[at + 2] = static_cast<std::uint8_t>(random.Below(76));
+        PutNumber(random, &bytes[at + 3], symbols, symbols);
+        at += symbols + 3;
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> Routes(TRandom& random, const TExchangeSetup& setup, std::size_t size) {
+    std::vector<std::uint8_t> bytes(size, 0);
+    if (ModelHasOlderDialLayouts(setup)) {
+        // Short names from a small set, so that some repeat and share their place in the pool.
+        for (std::size_t e = 0; e < 32; ++e) {
+            std::uint8_t* entry = &bytes[e * 32];
+            entry[0] = static_cast<std::uint8_t>(random.Below(17));
+            entry[1] = static_cast<std::uint8_t>(random.Below(10));
+            const std::size_t length = random.Below(4);
+            for (std::size_t i = 0; i < length; ++i)
+                entry[2 + i] = static_cast<std::uint8_t>(1 + (e + i) % 4);
+        }
+        return bytes;
+    }
+    random.Fill(bytes);
+    return bytes;
+}
+
+std::vector<std::uint8_t> RouteNames(TRandom& random) {
+    std::vector<std::uint8_t> pool(254, 0);
+    std::size_t at = 0;
+    for (int n = 0; n < 12; ++n) {
+        const std::size_t length = 1 + random.Below(8);
+        PutNumber(random, &pool[at], length, length);
+        at += length + 1;
+    }
+    return pool;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> ModelSlots(const TExchangeSetup& setup) {
+    std::vector<std::uint8_t> slots(144, 0xFF);
+    std::size_t slot = 0;
+    auto place = [&](std::size_t lines, std::uint8_t kind) {
+        for (std::size_t line = 0; line < lines && slot < 36; line += 2, ++slot) {
+            slots[4 * slot] = static_cast<std::uint8_t>(2 * slot);
+            slots[4 * slot + 1] = kind;
+            slots[4 * slot + 2] = static_cast<std::uint8_t>(line);
+        }
+    };
+    place(setup.InternalLines - std::min(setup.SystemPhones, setup.InternalLines), 0x00);
+    place(setup.SystemPhones, 0x10);
+    place(setup.ExternalLines, 0x20);
+    place(setup.EmLines, 0x30);
+    place(setup.GsmLines, 0x40);
+    place(setup.IsdnChannels, 0x50);
+    return slots;
+}
+
+std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetup& setup) {
+    TRandom random(setup.Seed);
+    std::map<int, std::vector<std::uint8_t>> blocks;
+    const std::size_t usedParts = std::min<std::size_t>(setup.SpeedDialParts, 66);
+    const std::uint16_t effective = EffectiveVersionOf(setup.Version);
+    for (int id = 0; id < 100; ++id) {
+        if (!ModelHasBlock(setup, id))
+            continue;
+        std::vector<std::uint8_t> bytes(ModelBlockSize(setup, id));
+        random.Fill(bytes);
+        switch (id) {
+        case 0:
+            bytes[196] = static_cast<std::uint8_t>(1 + random.Below(20));
+            PutNumber(random, &bytes[89], 4, 4); // supervisor password
+            PutNumber(random, &bytes[93], 4, 4); // user password
+            break;
+        case 3:
+            bytes = RouteNames(random);
+            break;
+        case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 21: case 45:
+            for (auto& b : bytes)
+                b = static_cast<std::uint8_t>(random.Below(17));
+            break;
+        case 13:
+            bytes = SpeedDialIndex(random, usedParts);
+            break;
+        case 14: case 33: {
+            const std::size_t width = bytes.size() / std::max<std::size_t>(setup.InternalLines, 1);
+            for (std::size_t n = 0; n < setup.InternalLines; ++n)
+                PutNumber(random, &bytes[width * n], 2 + random.Below(width - 1), width);
+            break;
+        }
+        case 15:
+            for (std::size_t n = 0; n < setup.InternalLines; ++n)
+                for (std::size_t i = 2; i < 16; ++i)
+                    bytes[45 * n + i] = static_cast<std::uint8_t>('a' + random.Below(26));
+            break;
+        case 16:
+            // Exchanges that do not know byte 39 of the services record keep it unused.
+            if (effective < 0x0212 || (effective == 0x0212 && setup.HardwareRevision < 6))
+                for (std::size_t n = 0; n < setup.InternalLines; ++n)
+                    bytes[47 * n + 39] = 0xFF;
+            break;
+        case 19:
+            // The model's trunk modules are of variant 0, which has no use for bit 3.
+            for (std::size_t n = 0; n < setup.ExternalLines; ++n)
+                bytes[33 * n] &= static_cast<std::uint8_t>(~0x08);
+            break;
+        case 24:
+            std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(usedParts * 236), bytes.end(), 0);
+            break;
+        case 26: {
+            const std::size_t size = ModelPartSize(setup, 26, 0);
+            const std::size_t references = ModelHasOlderPhones(setup) ? 20 : 32;
+            for (std::size_t p = 0; p < setup.SystemPhones; ++p)
+                PhoneReferences(random, &bytes[size * p], references, usedParts);
+            break;
+        }
+        case 27:
+            for (std::size_t n = 0; n < setup.EmLines; ++n)
+                if (bytes[32 * n + 30] == 0xFF && bytes[32 * n + 31] == 0xFF)
+                    bytes[32 * n + 31] = 5;
+            break;
+        case 36: {
+            std::uint16_t start = 0;
+            const std::size_t tables = 5 + random.Below(40);
+            for (std::size_t t = 0; t < 100; ++t) {
+                const std::uint16_t value = t < tables ? start : 0xFFFF;
+                bytes[2 * t] = static_cast<std::uint8_t>(value >> 8);
+                bytes[2 * t + 1] = static_cast<std::uint8_t>(value);
+                start = static_cast<std::uint16_t>(start + 1 + random.Below(12));
+            }
+            break;
+        }
+        case 39:
+            bytes[178] = setup.HardwareRevision;
+            break;
+        case 40:
+            bytes = ModelSlots(setup);
+            break;
+        case 43:
+            bytes = DialAnalysis(random, setup, bytes.size());
+            break;
+        case 44:
+            bytes = Routes(random, setup, bytes.size());
+            break;
+        default:
+            break;
+        }
+        blocks[id] = std::move(bytes);
+    }
+    return blocks;
+}
+
+} // namespace zelvo::sim

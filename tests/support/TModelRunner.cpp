@@ -1,0 +1,56 @@
+#include "support/TModelRunner.h"
+
+#include <stdexcept>
+
+#include "config/TData.h"
+#include "engine/TTransferEngine.h"
+#include "engine/TransferButtons.h"
+
+namespace zelvo::test {
+
+TModalResult TModelRunner::RunTransferDialog(TData& data, const TDialogSetup& setup) {
+    auto view = std::make_shared<TRecordingView>();
+    view->SetCaption(setup.Caption);
+    view->SetFirstLine(setup.Caption);
+    if (!setup.FirstLine.empty())
+        view->SetFirstLine(setup.FirstLine);
+    view->SetStyle(setup.Style, setup.DefaultButton);
+    LastView = view;
+    ++Dialogs;
+    TTransferView* previous = Host.RegisteredView;
+    Host.RegisteredView = view.get();
+
+    TTransferEngine& engine = data.Engine();
+    std::vector<std::uint8_t> buffer(RequestBufferSize);
+    for (long tick = 0; tick < TickLimit; ++tick) {
+        ++Ticks;
+        const std::size_t length = engine.NextRequest(buffer);
+        if (length > 0) {
+            std::vector<std::uint8_t> request(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));
+            Sent.push_back({Ticks, request});
+            if (auto answer = Model.Answer(request))
+                engine.HandleAnswer(*answer);
+        }
+        if (view->Closed)
+            break;
+        if (view->Armed) { // the closing timer presses the first button
+            view->Closed = view->Armed;
+            break;
+        }
+        const bool stopped = engine.State == EngineState::Idle || engine.State == EngineState::Failed;
+        if (stopped) {
+            const TButtonRole role = User ? User(data, *view) : view->Layout().First;
+            const TModalResult result = PressTransferButton(data, *view, role);
+            if (result != TModalResult::None) {
+                view->Closed = result;
+                break;
+            }
+        }
+    }
+    Host.RegisteredView = previous;
+    if (!view->Closed)
+        throw std::runtime_error("the transfer dialog never closed");
+    return *view->Closed;
+}
+
+} // namespace zelvo::test

@@ -1,0 +1,43 @@
+// Runs the transfer dialog of an operation against the exchange model, synchronously: one
+// call of NextRequest per tick, each request answered by the model at once. The "user"
+// presses the first button when the operation has stopped and the dialog would wait.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/TOperationRunner.h"
+#include "model/TExchangeModel.h"
+#include "support/TRecordingView.h"
+#include "support/TTestHost.h"
+
+namespace zelvo::test {
+
+struct TSentRequest {
+    long Tick;
+    std::vector<std::uint8_t> Payload;
+};
+
+class TModelRunner : public TOperationRunner {
+public:
+    TModelRunner(TTestHost& host, sim::TExchangeModel& model) : Host(host), Model(model) {}
+
+    TModalResult RunTransferDialog(TData& data, const TDialogSetup& setup) override;
+
+    // Decides what the user presses when the dialog waits with the engine stopped; the
+    // default presses the first button.
+    std::function<TButtonRole(TData&, TRecordingView&)> User;
+    long TickLimit = 5'000'000;
+
+    std::shared_ptr<TRecordingView> LastView;
+    std::vector<TSentRequest> Sent;
+    long Ticks = 0;
+    int Dialogs = 0;
+
+private:
+    TTestHost& Host;
+    sim::TExchangeModel& Model;
+};
+
+} // namespace zelvo::test
