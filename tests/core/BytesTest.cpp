@@ -43,7 +43,7 @@ TEST(Symbols, PlainConversionsFollowTheAlphabet) {
     EXPECT_EQ(CodesToText(codes, 6), "12*#");
     EXPECT_EQ(TextToCodes("0", 2), (SymbolCodes{10, 0}));            // the digit 0 is never code 0
     EXPECT_EQ(TextToCodes("1234567", 4), (SymbolCodes{1, 2, 3, 4})); // cut to the width
-    EXPECT_EQ(TextToCodes("1Q2", 3), (SymbolCodes{1, 0, 2}));       // unknown characters give 0
+    EXPECT_EQ(TextToCodes("1Q2", 3), (SymbolCodes{1, 0, 2}));        // unknown characters give 0
     const SymbolCodes stops{1, 2, 33, 4};
     EXPECT_EQ(CodesToText(stops, 4), "12"); // a code above 32 ends the text
     const SymbolCodes all{13, 14, 15, 16, 19, 20, 21, 22, 23, 30, 31, 32};
@@ -77,8 +77,8 @@ TEST(NamePool, FindsWholeNamesAndTailsAndAddsAtTheFirstFreePlace) {
     const std::array<std::uint8_t, 2> ab{1, 2};
     const std::array<std::uint8_t, 2> bc{2, 3};
     EXPECT_EQ(FindOrAddName(pool, abc), 0);
-    EXPECT_EQ(FindOrAddName(pool, bc), 1);  // the tail of "ABC"
-    EXPECT_EQ(FindOrAddName(pool, ab), 4);  // not the start of "ABC": added after it
+    EXPECT_EQ(FindOrAddName(pool, bc), 1); // the tail of "ABC"
+    EXPECT_EQ(FindOrAddName(pool, ab), 4); // not the start of "ABC": added after it
     EXPECT_EQ(pool[4], 1);
     EXPECT_EQ(pool[6], 0);
     EXPECT_EQ(FindOrAddName(pool, std::array<std::uint8_t, 1>{0}), 255); // empty name

@@ -27,8 +27,8 @@ TExchangeSetup Exchange(std::uint16_t version) {
 
 // An image read from a current exchange, written to an older one of the same hardware.
 struct OlderTarget {
-    explicit OlderTarget(std::uint16_t version) : Source(Exchange(0x0220)), Target(Exchange(version)),
-        Data(TImageVariant::Full, Host) {
+    explicit OlderTarget(std::uint16_t version)
+        : Source(Exchange(0x0220)), Target(Exchange(version)), Data(TImageVariant::Full, Host) {
         test::TModelRunner reader(Host, Source);
         EXPECT_TRUE(ReadConfiguration(Data, reader));
         // Leave only what the older layouts can hold.
@@ -98,12 +98,17 @@ TEST(OlderLayouts, ImagesThatDoNotFitStopBeforeAnythingIsWritten) {
         {0x0205, [](TData& d) { AddDialRecords(d, 65, 2); }, 2048},
         {0x0205, [](TData& d) { AddDialRecords(d, 3, 15); }, 2048},
         {0x0210, [](TData& d) { d.Record(TTableId::Routes, 40)[3] = 2; }, 2049},
-        {0x0185, [](TData& d) {
+        {0x0185,
+         [](TData& d) {
              auto names = d.Table(TTableId::RouteNames);
              std::fill_n(names.begin(), 31, 3);
              d.Record(TTableId::Routes, 0)[5] = 0;
-         }, 2050},
-        {0x0172, [](TData& d) { std::ranges::copy(TextToCodes("1234", 4), d.Record(TTableId::InternalLineNumbers, 2).begin()); },
+         },
+         2050},
+        {0x0172,
+         [](TData& d) {
+             std::ranges::copy(TextToCodes("1234", 4), d.Record(TTableId::InternalLineNumbers, 2).begin());
+         },
          2051},
     };
     for (const Case& c : cases) {

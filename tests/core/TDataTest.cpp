@@ -49,12 +49,14 @@ TEST(TData, NewFullImageHasFactoryValuesAndDefaultRecords) {
 TEST(TData, DefaultRecordsByteByByte) {
     TData data(TImageVariant::Full);
     const auto a = data.Record(TTableId::InternalLines, 3);
-    const std::vector<std::uint8_t> expectedA = {15, 4, ' ', 'B', 'e', 'z', 'e', ' ', 'j', 'm', 'e', 'n', 'a', 0, 0, 0,
-                                                 1, 1, 2, 0xFF, 0xFF, 0xFF, 0, 0, 0, 20, 10, 0, 0xFF, 0xFF, 0xFF,
-                                                 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 3, 0, 0, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0};
+    const std::vector<std::uint8_t> expectedA = {15,  4,  ' ', 'B',  'e',  'z',  'e',  ' ',  'j',  'm',  'e',  'n',
+                                                 'a', 0,  0,   0,    1,    1,    2,    0xFF, 0xFF, 0xFF, 0,    0,
+                                                 0,   20, 10,  0,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                 3,   0,  0,   0xFF, 0,    0xFF, 0xFF, 0xFF, 0};
     EXPECT_EQ(std::vector<std::uint8_t>(a.begin(), a.end()), expectedA);
     const auto b = data.Record(TTableId::InternalLineServices, 3);
-    EXPECT_EQ(std::vector<std::uint8_t>(b.begin(), b.begin() + 8), (std::vector<std::uint8_t>{4, 6, 2, 9, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(std::vector<std::uint8_t>(b.begin(), b.begin() + 8),
+              (std::vector<std::uint8_t>{4, 6, 2, 9, 0xFF, 0xFF, 0xFF, 0xFF}));
     EXPECT_EQ(b[41], 0x99);
     EXPECT_EQ(b[44], 0x99);
     EXPECT_EQ(b[45], 0xFF);

@@ -29,7 +29,8 @@ TExchangeSetup SmallExchange(std::uint16_t version = 0x0220) {
 }
 
 struct Fixture {
-    explicit Fixture(TExchangeSetup setup = SmallExchange()) : Model(setup), Data(TImageVariant::Full, Host), Runner(Host, Model) {}
+    explicit Fixture(TExchangeSetup setup = SmallExchange())
+        : Model(setup), Data(TImageVariant::Full, Host), Runner(Host, Model) {}
     test::TTestHost Host;
     TExchangeModel Model;
     TData Data;
@@ -83,7 +84,7 @@ TEST(TransferEngine, ErrorStatusIsShownAndTheRequestRepeated) {
 TEST(TransferEngine, StatusesThatStopTheOperation) {
     struct Case {
         std::uint8_t status;
-        int firstLine;   // 0: not changed by the result
+        int firstLine; // 0: not changed by the result
         int secondLine;
         bool closesItself;
     };
@@ -159,8 +160,8 @@ TEST(TransferEngine, ExchangesBefore170SkipTheNewerBlocks) {
         std::vector<int> blocks;
         std::vector<std::uint8_t> buffer(RequestBufferSize);
         // Two lines of every kind; every other block is answered without data.
-        std::vector<std::uint8_t> identity = {0, static_cast<std::uint8_t>(version >> 8),
-                                              static_cast<std::uint8_t>(version), 8, 0, 4, 0x22, 2};
+        std::vector<std::uint8_t> identity = {
+            0, static_cast<std::uint8_t>(version >> 8), static_cast<std::uint8_t>(version), 8, 0, 4, 0x22, 2};
         for (int tick = 0; tick < 400 && f.Data.Engine().State != EngineState::Idle; ++tick) {
             const std::size_t length = f.Data.Engine().NextRequest(buffer);
             if (length == 0)
@@ -175,7 +176,9 @@ TEST(TransferEngine, ExchangesBefore170SkipTheNewerBlocks) {
         }
         return blocks;
     };
-    const auto contains = [](const std::vector<int>& blocks, int id) { return std::ranges::find(blocks, id) != blocks.end(); };
+    const auto contains = [](const std::vector<int>& blocks, int id) {
+        return std::ranges::find(blocks, id) != blocks.end();
+    };
     const auto at165 = sentBlocks(0x0165);
     for (int id : {37, 38, 39, 40, 108})
         EXPECT_FALSE(contains(at165, id)) << id;
@@ -252,7 +255,8 @@ TEST(TransferEngine, TypeCheckResults) {
         int firstLine;
         std::uint16_t style;
     };
-    for (const Case c : {Case{4, 1, 2021, DialogStyle::HelpMessage}, {5, 1, 2046, DialogStyle::HelpIgnore},
+    for (const Case c : {Case{4, 1, 2021, DialogStyle::HelpMessage},
+                         {5, 1, 2046, DialogStyle::HelpIgnore},
                          {3, 2, 2024, DialogStyle::HelpIgnore}}) {
         Fixture f;
         f.Model.TypeInfo[0] = c.type;
@@ -338,7 +342,7 @@ TEST(TransferEngine, ExpectedAnswerLengthFollowsThePendingPart) {
     TTransferEngine& engine = f.Data.Engine();
     std::vector<std::uint8_t> buffer(RequestBufferSize);
     EXPECT_EQ(engine.ExpectedAnswerLength(), 0u); // nothing pending
-    engine.Start(0, 6, 7); // block 11, two parts of 82
+    engine.Start(0, 6, 7);                        // block 11, two parts of 82
     ASSERT_GT(engine.NextRequest(buffer), 0u);
     EXPECT_EQ(engine.ExpectedAnswerLength(), 3u + 82u);
     engine.Start(1, 49, 50); // block 0 written: the answer is status, id, part

@@ -41,7 +41,8 @@ const TTableRow* TableOfBlock(int blockId) {
 }
 
 std::vector<std::uint8_t> Slice(ConstBytes bytes, std::size_t from, std::size_t count) {
-    return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(from),
+            bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
 }
 
 // Checks that the image holds what the model holds, block by block, through the layout
@@ -70,10 +71,12 @@ void ExpectImageHoldsModel(const TData& data, const TExchangeModel& model) {
                     const auto record = data.Record(TTableId::SystemPhones, p);
                     const auto older = Slice(theirs, 83 * p, 83);
                     EXPECT_EQ(Slice(record, 0, 40), Slice(older, 0, 40));
-                    EXPECT_TRUE(std::all_of(record.begin() + 40, record.begin() + 64, [](auto b) { return b == 0xFF; }));
+                    EXPECT_TRUE(
+                        std::all_of(record.begin() + 40, record.begin() + 64, [](auto b) { return b == 0xFF; }));
                     for (std::size_t i = 0; i < 20; ++i)
                         EXPECT_EQ(record[64 + i], older[40 + 2 * i]);
-                    EXPECT_TRUE(std::all_of(record.begin() + 84, record.begin() + 120, [](auto b) { return b == 0xFF; }));
+                    EXPECT_TRUE(
+                        std::all_of(record.begin() + 84, record.begin() + 120, [](auto b) { return b == 0xFF; }));
                     EXPECT_EQ(record[120], older[80]);
                     EXPECT_EQ(record[121], 3);
                     EXPECT_EQ(record[122], older[82]);
@@ -90,7 +93,8 @@ void ExpectImageHoldsModel(const TData& data, const TExchangeModel& model) {
                 std::size_t at = 0;
                 for (std::size_t e = 0; e < 64; ++e) {
                     const auto entry = Slice(theirs, 16 * e, 16);
-                    const std::size_t symbols = std::find(entry.begin() + 1, entry.begin() + 15, 0) - (entry.begin() + 1);
+                    const std::size_t symbols =
+                        std::find(entry.begin() + 1, entry.begin() + 15, 0) - (entry.begin() + 1);
                     ASSERT_EQ(mine[at], symbols + 3) << e;
                     EXPECT_EQ(mine[at + 1], entry[0]);
                     EXPECT_EQ(mine[at + 2], entry[15]);

@@ -36,9 +36,7 @@ public:
     int ProgressMinimum() const override { return ProgressMin; }
     void SetProgress(int position) override { Progress = position; }
     void SetGrid(const TGridRows& rows) override { Grid = rows; }
-    void EnableButton(TButtonSlot slot, bool enabled) override {
-        Enabled[static_cast<int>(slot) - 1] = enabled;
-    }
+    void EnableButton(TButtonSlot slot, bool enabled) override { Enabled[static_cast<int>(slot) - 1] = enabled; }
     void Close(TModalResult result) override { Closed = result; }
     void ArmClosing(const std::string& caption, TModalResult result) override {
         ArmedCaption = caption;

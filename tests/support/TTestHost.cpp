@@ -2,8 +2,12 @@
 
 namespace zelvo::test {
 
-std::string T(int id) { return "T" + std::to_string(id); }
-std::string C(int id) { return "C" + std::to_string(id); }
+std::string T(int id) {
+    return "T" + std::to_string(id);
+}
+std::string C(int id) {
+    return "C" + std::to_string(id);
+}
 
 TTestHost::TTestHost() {
     // Every id the core may ask for, in both sections.

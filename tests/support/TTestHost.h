@@ -10,7 +10,6 @@
 
 namespace zelvo::test {
 
-
 class TTestHost : public TEngineHost {
 public:
     TTestHost();

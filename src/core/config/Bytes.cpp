@@ -19,7 +19,9 @@ int FromBcd(std::uint8_t bcd) {
     return high * 10 + low;
 }
 
-std::uint16_t Swap16(std::uint16_t value) { return static_cast<std::uint16_t>((value << 8) | (value >> 8)); }
+std::uint16_t Swap16(std::uint16_t value) {
+    return static_cast<std::uint16_t>((value << 8) | (value >> 8));
+}
 
 void CopyBits(Bytes destination, std::size_t destinationBit, ConstBytes source, std::size_t sourceBit,
               std::size_t count) {

@@ -44,7 +44,9 @@ inline void SetLe32(Bytes bytes, std::size_t offset, std::uint32_t value) {
 }
 
 // Bit sets: member i lives in byte i / 8 under mask 1 << (i % 8).
-inline bool TestBit(ConstBytes set, std::size_t bit) { return (set[bit / 8] >> (bit % 8)) & 1u; }
+inline bool TestBit(ConstBytes set, std::size_t bit) {
+    return (set[bit / 8] >> (bit % 8)) & 1u;
+}
 inline void SetBit(Bytes set, std::size_t bit, bool on) {
     const auto mask = static_cast<std::uint8_t>(1u << (bit % 8));
     if (on)

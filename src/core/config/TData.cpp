@@ -46,15 +46,29 @@ ConstBytes TData::Record(TTableId id, std::size_t index) const {
 }
 
 namespace {
-std::uint8_t HeaderByte(const TData& data, std::size_t at) { return data.Table(TTableId::CapacityHeader)[at]; }
+std::uint8_t HeaderByte(const TData& data, std::size_t at) {
+    return data.Table(TTableId::CapacityHeader)[at];
+}
 } // namespace
 
-std::size_t TData::InternalLineCount() const { return std::min<std::size_t>(HeaderByte(*this, 2), MaxInternalLines); }
-std::size_t TData::SystemPhoneCount() const { return std::min<std::size_t>(HeaderByte(*this, 3), MaxSystemPhones); }
-std::size_t TData::ExternalLineCount() const { return std::min<std::size_t>(HeaderByte(*this, 4), MaxExternalLines); }
-std::size_t TData::EmLineCount() const { return std::min<std::size_t>(HeaderByte(*this, 5) & 0x0F, MaxEmLines); }
-std::size_t TData::GsmLineCount() const { return std::min<std::size_t>(HeaderByte(*this, 5) >> 4, MaxGsmLines); }
-std::size_t TData::IsdnChannelCount() const { return std::min<std::size_t>(HeaderByte(*this, 6), MaxIsdnChannels); }
+std::size_t TData::InternalLineCount() const {
+    return std::min<std::size_t>(HeaderByte(*this, 2), MaxInternalLines);
+}
+std::size_t TData::SystemPhoneCount() const {
+    return std::min<std::size_t>(HeaderByte(*this, 3), MaxSystemPhones);
+}
+std::size_t TData::ExternalLineCount() const {
+    return std::min<std::size_t>(HeaderByte(*this, 4), MaxExternalLines);
+}
+std::size_t TData::EmLineCount() const {
+    return std::min<std::size_t>(HeaderByte(*this, 5) & 0x0F, MaxEmLines);
+}
+std::size_t TData::GsmLineCount() const {
+    return std::min<std::size_t>(HeaderByte(*this, 5) >> 4, MaxGsmLines);
+}
+std::size_t TData::IsdnChannelCount() const {
+    return std::min<std::size_t>(HeaderByte(*this, 6), MaxIsdnChannels);
+}
 
 std::size_t TData::RecordsInUse(TCountSource source) const {
     switch (source) {

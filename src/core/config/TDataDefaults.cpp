@@ -15,7 +15,9 @@ void Fill(Bytes record, std::size_t from, std::size_t to, std::uint8_t value) {
               value);
 }
 
-void Clear(Bytes bytes) { std::ranges::fill(bytes, 0); }
+void Clear(Bytes bytes) {
+    std::ranges::fill(bytes, 0);
+}
 
 // Records first .. first + count - 1, limited to the table's capacity.
 std::size_t LastRecord(std::size_t count, std::size_t first, std::size_t capacity) {

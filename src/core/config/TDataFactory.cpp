@@ -62,9 +62,10 @@ void FactoryGlobalSettings(Bytes g) {
 
 // Tables that describe the exchange rather than its configuration keep their contents.
 constexpr std::array KeptTables = {
-    TTableId::CapacityHeader, TTableId::ExchangeIdentity, TTableId::ExchangeTypeInfo,      TTableId::ExchangeInfo,
-    TTableId::HardwareSlots,  TTableId::ExchangeHardwareSlots, TTableId::PortStatus,       TTableId::GsmModuleStatus,
-    TTableId::InternalLinePorts, TTableId::SystemPhonePorts, TTableId::ExternalLinePorts,
+    TTableId::CapacityHeader,   TTableId::ExchangeIdentity,  TTableId::ExchangeTypeInfo,
+    TTableId::ExchangeInfo,     TTableId::HardwareSlots,     TTableId::ExchangeHardwareSlots,
+    TTableId::PortStatus,       TTableId::GsmModuleStatus,   TTableId::InternalLinePorts,
+    TTableId::SystemPhonePorts, TTableId::ExternalLinePorts,
 };
 
 } // namespace

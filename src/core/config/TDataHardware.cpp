@@ -8,8 +8,12 @@ namespace zelvo {
 namespace {
 constexpr std::uint8_t EmptySlotBit = 0x80;
 
-bool Occupied(ConstBytes slot) { return (slot[0] & EmptySlotBit) == 0; }
-std::uint8_t KindOf(std::uint8_t type) { return type & 0xF0; }
+bool Occupied(ConstBytes slot) {
+    return (slot[0] & EmptySlotBit) == 0;
+}
+std::uint8_t KindOf(std::uint8_t type) {
+    return type & 0xF0;
+}
 } // namespace
 
 void TData::RenumberSlots() {

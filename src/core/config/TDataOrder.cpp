@@ -33,10 +33,9 @@ void SortByNumbers(std::array<std::uint8_t, N>& order, std::size_t count, const 
     std::stable_sort(indexes.begin(), indexes.end(), [&](std::uint8_t a, std::uint8_t b) {
         const auto& ka = keys[a];
         const auto& kb = keys[b];
-        return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end(),
-                                            [](char x, char y) {
-                                                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-                                            });
+        return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
     });
     std::ranges::copy(indexes, order.begin());
 }

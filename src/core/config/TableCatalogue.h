@@ -161,7 +161,9 @@ inline constexpr std::array<TTableRow, TableCount> TableCatalogue = {{
 }};
 // clang-format on
 
-constexpr const TTableRow& TableRow(TTableId id) { return TableCatalogue[static_cast<std::size_t>(id)]; }
+constexpr const TTableRow& TableRow(TTableId id) {
+    return TableCatalogue[static_cast<std::size_t>(id)];
+}
 
 constexpr bool CatalogueIsInOrder() {
     for (std::size_t i = 0; i < TableCount; ++i)

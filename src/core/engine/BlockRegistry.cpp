@@ -41,12 +41,35 @@ const TTableBlock GsmModules(49, TTableId::GsmModules, TPartRule::PerRecord);
 
 std::array<const TBlock*, 256> BuildRegistry() {
     std::array<const TBlock*, 256> registry{};
-    for (const TTableBlock* block :
-         {&GlobalSettings, &RouteNames, &Authorisation1, &Authorisation2, &Authorisation3, &Authorisation4,
-          &Authorisation5, &Authorisation6, &EmergencyNumbers, &GroupSwitchTimes, &CommonSpeedDialIndex,
-          &InternalLines, &ExternalLines, &ServiceNumbering, &CommonSpeedDialFlags, &GsmLines, &IsdnLines,
-          &IsdnLineAccess, &Bundles, &Departments, &EmLineExtras, &GsmLineExtras, &RingingTables, &ModemSettings,
-          &DdiRingingNumbers, &DdiRingingTargets, &VirtualPortNumbers, &VirtualLines, &GsmModules})
+    for (const TTableBlock* block : {&GlobalSettings,
+                                     &RouteNames,
+                                     &Authorisation1,
+                                     &Authorisation2,
+                                     &Authorisation3,
+                                     &Authorisation4,
+                                     &Authorisation5,
+                                     &Authorisation6,
+                                     &EmergencyNumbers,
+                                     &GroupSwitchTimes,
+                                     &CommonSpeedDialIndex,
+                                     &InternalLines,
+                                     &ExternalLines,
+                                     &ServiceNumbering,
+                                     &CommonSpeedDialFlags,
+                                     &GsmLines,
+                                     &IsdnLines,
+                                     &IsdnLineAccess,
+                                     &Bundles,
+                                     &Departments,
+                                     &EmLineExtras,
+                                     &GsmLineExtras,
+                                     &RingingTables,
+                                     &ModemSettings,
+                                     &DdiRingingNumbers,
+                                     &DdiRingingTargets,
+                                     &VirtualPortNumbers,
+                                     &VirtualLines,
+                                     &GsmModules})
         registry[static_cast<std::size_t>(block->BlockId())] = block;
     registry[14] = &blocks::InternalLineNumbers();
     registry[16] = &blocks::InternalLineServices();

@@ -47,8 +47,8 @@ struct TDialogLayout {
     bool SecondLineVisible = false;
     bool ProgressVisible = false;
     bool PasswordVisible = false;
-    bool ListVisible = false;   // user list or module list
-    bool ModuleChoice = false;  // the list chooses an ISDN module instead of a user
+    bool ListVisible = false;  // user list or module list
+    bool ModuleChoice = false; // the list chooses an ISDN module instead of a user
     bool GridVisible = false;
 };
 

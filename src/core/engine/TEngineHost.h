@@ -16,11 +16,11 @@ class TTransferView;
 
 // Time-outs counted in poll ticks (the settings' milliseconds divided by the poll interval).
 struct TEngineTimeouts {
-    std::uint16_t Answer = 200;      // TimeOut
-    std::uint16_t RetryLimit = 3;    // MaxError
+    std::uint16_t Answer = 200;       // TimeOut
+    std::uint16_t RetryLimit = 3;     // MaxError
     std::uint16_t SaveProgram = 1500; // TimeOutSAVEPROG: from the end-of-write command on
-    std::uint16_t Data = 400;        // TimeOutDATA: packed software upload
-    std::uint16_t Isdn = 400;        // TimeOutISDN: ISDN module trace
+    std::uint16_t Data = 400;         // TimeOutDATA: packed software upload
+    std::uint16_t Isdn = 400;         // TimeOutISDN: ISDN module trace
 };
 
 class TEngineHost {

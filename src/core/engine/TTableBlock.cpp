@@ -32,7 +32,9 @@ std::size_t TTableBlock::PartCount(const TBlockCall& call) const {
     return 0;
 }
 
-bool TTableBlock::HasPart(const TBlockCall& call, std::size_t part) const { return part < PartCount(call); }
+bool TTableBlock::HasPart(const TBlockCall& call, std::size_t part) const {
+    return part < PartCount(call);
+}
 
 std::size_t TTableBlock::ImagePartOffset(std::size_t part) const {
     switch (Rule) {
@@ -72,9 +74,13 @@ void TTableBlock::StorePart(TBlockCall& call, std::size_t part, ConstBytes data)
     std::ranges::copy(data, table.begin() + static_cast<std::ptrdiff_t>(ImagePartOffset(part)));
 }
 
-int TTableBlock::AfterAnswer(TBlockCall&, int result) const { return result; }
+int TTableBlock::AfterAnswer(TBlockCall&, int result) const {
+    return result;
+}
 
-bool TTableBlock::SendsData(const TBlockCall& call) const { return call.Mode == 1; }
+bool TTableBlock::SendsData(const TBlockCall& call) const {
+    return call.Mode == 1;
+}
 
 std::size_t TTableBlock::Build(TBlockCall& call, Bytes buffer) const {
     if (!Moves(call) || !HasPart(call, call.Part))

@@ -22,16 +22,24 @@ std::uint16_t TBlockCall::LayoutVersion() const {
     return Data.VersionWord();
 }
 
-std::uint16_t TBlockCall::EffectiveLayoutVersion() const { return EffectiveVersionOf(LayoutVersion()); }
+std::uint16_t TBlockCall::EffectiveLayoutVersion() const {
+    return EffectiveVersionOf(LayoutVersion());
+}
 
 TTransferEngine::TTransferEngine(TData& data)
     : AnswerTimeout(data.Host().Timeouts().Answer), RetryLimit(data.Host().Timeouts().RetryLimit), Data(data) {
     MonitorPositions.fill(NoBlock);
 }
 
-TTransferView* TTransferEngine::View() const { return Data.Host().View(); }
-std::string TTransferEngine::Text(int id) const { return Data.Host().Texts().GetText(id); }
-std::string TTransferEngine::CommonText(int id) const { return Data.Host().Texts().CommonText(id); }
+TTransferView* TTransferEngine::View() const {
+    return Data.Host().View();
+}
+std::string TTransferEngine::Text(int id) const {
+    return Data.Host().Texts().GetText(id);
+}
+std::string TTransferEngine::CommonText(int id) const {
+    return Data.Host().Texts().CommonText(id);
+}
 
 std::string TTransferEngine::VersionLine() const {
     const auto identity = Data.Table(TTableId::ExchangeIdentity);
@@ -60,7 +68,9 @@ int TTransferEngine::BlockAt(int position) const {
     return MonitorPositions[static_cast<std::size_t>(position - Sequence::MonitorFirst)];
 }
 
-TBlockCall TTransferEngine::CallFor(int blockId) { return TBlockCall{Data, *this, blockId, Part, Mode}; }
+TBlockCall TTransferEngine::CallFor(int blockId) {
+    return TBlockCall{Data, *this, blockId, Part, Mode};
+}
 
 std::size_t TTransferEngine::ExpectedAnswerLength() {
     if (State != EngineState::Waiting)
@@ -311,8 +321,7 @@ void TTransferEngine::ApplyResult(int result) {
 
 void TTransferEngine::SetMonitor(bool on, std::uint8_t flag) {
     if (on) {
-        if (flag == Monitor::Panel || MonitorFlags == 0 || State == EngineState::Idle ||
-            State == EngineState::Failed)
+        if (flag == Monitor::Panel || MonitorFlags == 0 || State == EngineState::Idle || State == EngineState::Failed)
             Start(0, Sequence::MonitorFirst, Sequence::MonitorEnd);
         MonitorFlags |= flag;
     } else {

@@ -15,8 +15,7 @@ bool ReadConfiguration(TData& data, TOperationRunner& runner) {
     data.AccessLevel = Access::None;
     data.Host().CloseDifferenceWindow();
     data.SetFactoryValues(false);
-    const TModalResult result =
-        runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::CancelMessage, 1});
+    const TModalResult result = runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::CancelMessage, 1});
     engine.AutoClose = false;
     data.SortInternalLines();
     data.SortVirtualPorts();

@@ -9,8 +9,12 @@ std::string Lookup(const std::map<int, std::string>& texts, int id) {
 }
 } // namespace
 
-std::string TNLS::GetText(int id) const { return Lookup(Texts, id); }
-std::string TNLS::CommonText(int id) const { return Lookup(Common, id); }
+std::string TNLS::GetText(int id) const {
+    return Lookup(Texts, id);
+}
+std::string TNLS::CommonText(int id) const {
+    return Lookup(Common, id);
+}
 
 void TNLS::Clear() {
     Texts.clear();

@@ -157,14 +157,23 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
         case 3:
             bytes = RouteNames(random);
             break;
-        case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 21: case 45:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 21:
+        case 45:
             for (auto& b : bytes)
                 b = static_cast<std::uint8_t>(random.Below(17));
             break;
         case 13:
             bytes = SpeedDialIndex(random, usedParts);
             break;
-        case 14: case 33: {
+        case 14:
+        case 33: {
             const std::size_t width = bytes.size() / std::max<std::size_t>(setup.InternalLines, 1);
             for (std::size_t n = 0; n < setup.InternalLines; ++n)
                 PutNumber(random, &bytes[width * n], 2 + random.Below(width - 1), width);

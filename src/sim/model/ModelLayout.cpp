@@ -17,8 +17,12 @@ struct TShape {
     bool Known = true;
 };
 
-std::size_t Em(const TExchangeSetup& s) { return std::min<std::size_t>(s.EmLines, MaxEmLines); }
-std::size_t Gsm(const TExchangeSetup& s) { return std::min<std::size_t>(s.GsmLines, MaxGsmLines); }
+std::size_t Em(const TExchangeSetup& s) {
+    return std::min<std::size_t>(s.EmLines, MaxEmLines);
+}
+std::size_t Gsm(const TExchangeSetup& s) {
+    return std::min<std::size_t>(s.GsmLines, MaxGsmLines);
+}
 
 TShape ShapeOf(const TExchangeSetup& s, int id) {
     const std::size_t internal = s.InternalLines;
@@ -26,55 +30,102 @@ TShape ShapeOf(const TExchangeSetup& s, int id) {
     const std::size_t external = s.ExternalLines;
     const std::size_t isdn = s.IsdnChannels / 2;
     switch (id) {
-    case 0: return {1, 231};
-    case 3: return {1, 254};
-    case 4: case 5: return {1, 80};
-    case 6: case 7: case 8: case 9: return {1, 160};
-    case 10: return {1, 40};
-    case 11: return {2, 82};
-    case 13: return {2, 200};
-    case 14: return {internal ? 1u : 0u, (ModelHasThreeSymbolNumbers(s) ? 3 : 4) * internal};
-    case 15: return {internal, 45};
-    case 16: return {internal, 47};
-    case 19: return {external, 33};
-    case 20: return {external, 122};
-    case 21: return {2, 240};
-    case 22: return {1, 224};
-    case 23: return {1, 200};
-    case 24: return {66, 236};
-    case 26: return {phones, ModelHasOlderPhones(s) ? 83u : 127u};
-    case 27: return {Em(s), 32};
-    case 28: return {Gsm(s), 33};
-    case 29: return {isdn, 193};
-    case 30: return {isdn, 171};
-    case 31: return {2, 192};
-    case 32: return {2, 224};
-    case 33: return {internal ? 1u : 0u, 4 * internal};
-    case 34: return {Em(s), 8};
-    case 35: return {Gsm(s), 8};
-    case 36: return {1, 200};
-    case 37: return {4, 250};
-    case 38: return {1, 95};
-    case 39: return {1, 251};
-    case 40: return {1, 144};
-    case 41: return {2, 200};
-    case 42: return {1, 200};
-    case 43: return ModelHasOlderDialLayouts(s) ? TShape{8, 128} : TShape{6, 250};
-    case 44: return ModelHasOlderDialLayouts(s) ? TShape{8, 128} : TShape{2, 228};
-    case 45: return {4, 200, 196};
-    case 46: return {10, 220, 209};
-    case 49: return {Gsm(s), 96};
-    default: return {0, 0, 0, false};
+    case 0:
+        return {1, 231};
+    case 3:
+        return {1, 254};
+    case 4:
+    case 5:
+        return {1, 80};
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+        return {1, 160};
+    case 10:
+        return {1, 40};
+    case 11:
+        return {2, 82};
+    case 13:
+        return {2, 200};
+    case 14:
+        return {internal ? 1u : 0u, (ModelHasThreeSymbolNumbers(s) ? 3 : 4) * internal};
+    case 15:
+        return {internal, 45};
+    case 16:
+        return {internal, 47};
+    case 19:
+        return {external, 33};
+    case 20:
+        return {external, 122};
+    case 21:
+        return {2, 240};
+    case 22:
+        return {1, 224};
+    case 23:
+        return {1, 200};
+    case 24:
+        return {66, 236};
+    case 26:
+        return {phones, ModelHasOlderPhones(s) ? 83u : 127u};
+    case 27:
+        return {Em(s), 32};
+    case 28:
+        return {Gsm(s), 33};
+    case 29:
+        return {isdn, 193};
+    case 30:
+        return {isdn, 171};
+    case 31:
+        return {2, 192};
+    case 32:
+        return {2, 224};
+    case 33:
+        return {internal ? 1u : 0u, 4 * internal};
+    case 34:
+        return {Em(s), 8};
+    case 35:
+        return {Gsm(s), 8};
+    case 36:
+        return {1, 200};
+    case 37:
+        return {4, 250};
+    case 38:
+        return {1, 95};
+    case 39:
+        return {1, 251};
+    case 40:
+        return {1, 144};
+    case 41:
+        return {2, 200};
+    case 42:
+        return {1, 200};
+    case 43:
+        return ModelHasOlderDialLayouts(s) ? TShape{8, 128} : TShape{6, 250};
+    case 44:
+        return ModelHasOlderDialLayouts(s) ? TShape{8, 128} : TShape{2, 228};
+    case 45:
+        return {4, 200, 196};
+    case 46:
+        return {10, 220, 209};
+    case 49:
+        return {Gsm(s), 96};
+    default:
+        return {0, 0, 0, false};
     }
 }
 
 } // namespace
 
-bool ModelHasThreeSymbolNumbers(const TExchangeSetup& s) { return s.Version < 0x0174; }
+bool ModelHasThreeSymbolNumbers(const TExchangeSetup& s) {
+    return s.Version < 0x0174;
+}
 bool ModelHasOlderPhones(const TExchangeSetup& s) {
     return s.Version >= 0x0170 && EffectiveVersionOf(s.Version) < 0x0210;
 }
-bool ModelHasOlderDialLayouts(const TExchangeSetup& s) { return EffectiveVersionOf(s.Version) <= 0x0210; }
+bool ModelHasOlderDialLayouts(const TExchangeSetup& s) {
+    return EffectiveVersionOf(s.Version) <= 0x0210;
+}
 
 bool ModelHasBlock(const TExchangeSetup& s, int id) {
     if (!ShapeOf(s, id).Known)
@@ -86,7 +137,9 @@ bool ModelHasBlock(const TExchangeSetup& s, int id) {
     return true;
 }
 
-std::size_t ModelPartCount(const TExchangeSetup& s, int id) { return ShapeOf(s, id).Parts; }
+std::size_t ModelPartCount(const TExchangeSetup& s, int id) {
+    return ShapeOf(s, id).Parts;
+}
 
 std::size_t ModelPartSize(const TExchangeSetup& s, int id, std::size_t part) {
     const TShape shape = ShapeOf(s, id);

@@ -21,7 +21,9 @@ constexpr std::uint8_t TypeCommand = 13;
 constexpr std::uint8_t UnknownBlock = 3;
 constexpr std::uint8_t BadLength = 4;
 
-std::vector<std::uint8_t> StatusAnswer(std::uint8_t status) { return {status}; }
+std::vector<std::uint8_t> StatusAnswer(std::uint8_t status) {
+    return {status};
+}
 
 } // namespace
 
@@ -68,8 +70,12 @@ std::array<std::uint8_t, 7> TExchangeModel::Header() const {
             Config.IsdnChannels};
 }
 
-bool TExchangeModel::HasBlock(int blockId) const { return Blocks.contains(blockId); }
-std::size_t TExchangeModel::PartCount(int blockId) const { return ModelPartCount(Config, blockId); }
+bool TExchangeModel::HasBlock(int blockId) const {
+    return Blocks.contains(blockId);
+}
+std::size_t TExchangeModel::PartCount(int blockId) const {
+    return ModelPartCount(Config, blockId);
+}
 std::size_t TExchangeModel::PartSize(int blockId, std::size_t part) const {
     return ModelPartSize(Config, blockId, part);
 }
@@ -110,8 +116,7 @@ std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes reque
         answer = request.size() >= 3 ? ReadAnswer(blockId, request[2]) : StatusAnswer(BadLength);
         break;
     case WriteCommand:
-        answer = request.size() >= 3 ? WriteAnswer(blockId, request[2], request.subspan(3))
-                                     : StatusAnswer(BadLength);
+        answer = request.size() >= 3 ? WriteAnswer(blockId, request[2], request.subspan(3)) : StatusAnswer(BadLength);
         break;
     case IdentifyCommand: {
         const auto header = Header();

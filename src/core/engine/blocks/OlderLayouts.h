@@ -13,8 +13,8 @@ class TData;
 namespace OlderLayout {
 inline constexpr std::size_t Parts = 8;
 inline constexpr std::size_t PartSize = 128;
-inline constexpr std::size_t DialEntries = 64;    // 8 parts of 8 entries of 16 bytes
-inline constexpr std::size_t DialEntrySize = 16;  // a byte, up to 14 symbols, a byte
+inline constexpr std::size_t DialEntries = 64;   // 8 parts of 8 entries of 16 bytes
+inline constexpr std::size_t DialEntrySize = 16; // a byte, up to 14 symbols, a byte
 inline constexpr std::size_t DialPrefix = 14;
 inline constexpr std::size_t RouteEntries = 32;   // 8 parts of 4 entries of 32 bytes
 inline constexpr std::size_t RouteEntrySize = 32; // two bytes and a zero-terminated name
@@ -27,10 +27,10 @@ bool UsesOlderDialLayouts(std::uint16_t effectiveVersion);
 // Why an image cannot be written in an exchange's older layouts; None when it can.
 enum class TOlderLayoutMisfit : std::uint8_t {
     None,
-    TooManyDialRecords,   // more than 64 dial-analysis records, or a prefix over 14 symbols
-    RoutesBeyondOlder,    // routes 33 to 76 in use
-    RouteNameTooLong,     // a route's name over 30 symbols
-    FourSymbolNumbers,    // internal numbers of four symbols for an exchange below 1.74
+    TooManyDialRecords, // more than 64 dial-analysis records, or a prefix over 14 symbols
+    RoutesBeyondOlder,  // routes 33 to 76 in use
+    RouteNameTooLong,   // a route's name over 30 symbols
+    FourSymbolNumbers,  // internal numbers of four symbols for an exchange below 1.74
 };
 TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVersion);
 // Text id that explains a misfit.

@@ -13,7 +13,9 @@ namespace zelvo::blocks {
 
 namespace {
 
-bool OnWire(const TBlockCall& call) { return call.Variant == TBuildVariant::Wire; }
+bool OnWire(const TBlockCall& call) {
+    return call.Variant == TBuildVariant::Wire;
+}
 
 std::size_t Command(Bytes buffer, std::uint8_t command) {
     buffer[0] = command;
@@ -29,9 +31,7 @@ int StatusOnly(ConstBytes answer) {
 
 class TIdentificationBlock : public TBlock {
 public:
-    std::size_t Build(TBlockCall& call, Bytes buffer) const override {
-        return OnWire(call) ? Command(buffer, 2) : 0;
-    }
+    std::size_t Build(TBlockCall& call, Bytes buffer) const override { return OnWire(call) ? Command(buffer, 2) : 0; }
     int Answer(TBlockCall& call, ConstBytes answer) const override {
         if (answer.empty())
             return Result::NotForThisBlock;
@@ -43,8 +43,8 @@ public:
         std::ranges::copy(header, data.Table(TTableId::ExchangeIdentity).begin());
         if (call.Mode == 1) {
             const auto mine = data.Table(TTableId::CapacityHeader);
-            engine.CapacitiesMatch = header.size() >= 5 && std::equal(header.begin() + 2, header.begin() + 5,
-                                                                      mine.begin() + 2);
+            engine.CapacitiesMatch =
+                header.size() >= 5 && std::equal(header.begin() + 2, header.begin() + 5, mine.begin() + 2);
         } else {
             std::ranges::copy(header, data.Table(TTableId::CapacityHeader).begin());
             data.ClampCounts();

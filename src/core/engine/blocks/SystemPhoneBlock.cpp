@@ -31,8 +31,8 @@ public:
         if (!Older(call))
             return TTableBlock::WritePart(call, part, out);
         const auto record = call.Data.Record(TableId, part);
-        const auto kept = std::span(call.Data.OlderPhoneExtras).subspan(part * TData::OlderPhoneExtraBytes,
-                                                                        TData::OlderPhoneExtraBytes);
+        const auto kept = std::span(call.Data.OlderPhoneExtras)
+                              .subspan(part * TData::OlderPhoneExtraBytes, TData::OlderPhoneExtraBytes);
         std::copy_n(record.begin(), 40, out.begin());
         for (std::size_t i = 0; i < OlderKeys; ++i) {
             out[40 + 2 * i] = record[64 + i];
@@ -46,8 +46,8 @@ public:
         if (!Older(call))
             return TTableBlock::StorePart(call, part, data);
         auto record = call.Data.Record(TableId, part);
-        auto kept = std::span(call.Data.OlderPhoneExtras).subspan(part * TData::OlderPhoneExtraBytes,
-                                                                  TData::OlderPhoneExtraBytes);
+        auto kept = std::span(call.Data.OlderPhoneExtras)
+                        .subspan(part * TData::OlderPhoneExtraBytes, TData::OlderPhoneExtraBytes);
         std::ranges::fill(record, 0);
         std::fill_n(record.begin(), 64, 0xFF);
         std::fill(record.begin() + 64, record.begin() + 120, 0xFF);
