@@ -109,3 +109,22 @@ TEST(Version, EffectiveVersionMapsTheFirstTwoFamily) {
 
 } // namespace
 } // namespace zelvo
+
+#include "link/Crc32.h"
+
+namespace zelvo {
+namespace {
+
+TEST(Crc32, StandardCheckValueAndRunningRegister) {
+    const std::string_view text = "123456789";
+    const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    EXPECT_EQ(Crc32(bytes), 0xCBF43926u);
+    std::uint32_t reg = Crc32Start;
+    reg = Crc32Update(reg, bytes.first(4));
+    reg = Crc32Update(reg, bytes.subspan(4));
+    EXPECT_EQ(Crc32Finish(reg), 0xCBF43926u);
+    EXPECT_EQ(Crc32(std::span<const std::uint8_t>()), 0u);
+}
+
+} // namespace
+} // namespace zelvo
