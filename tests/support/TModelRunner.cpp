@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "access/TPasswordAttempts.h"
 #include "config/TData.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferButtons.h"
@@ -51,6 +52,28 @@ TModalResult TModelRunner::RunTransferDialog(TData& data, const TDialogSetup& se
     if (!view->Closed)
         throw std::runtime_error("the transfer dialog never closed");
     return *view->Closed;
+}
+
+void TModelRunner::AskPassword(TData& data, const TPasswordQuestion& question) {
+    PasswordQuestions.push_back(question);
+    TPasswordAttempts attempts(data, question.Caption, Host.UpdateStamp());
+    data.AccessLevel = Access::None;
+    while (!Passwords.empty()) {
+        const TTypedPassword typed = Passwords.front();
+        Passwords.erase(Passwords.begin());
+        const auto outcome = attempts.Try(typed.Text, question.SupervisorOnly || typed.Supervisor, Host.Now());
+        if (outcome != TPasswordAttempts::TOutcome::TryAgain)
+            return;
+    }
+}
+
+bool TModelRunner::AskYesNo(const TDialogSetup& question) {
+    Questions.push_back(question);
+    return AnswerYes;
+}
+
+void TModelRunner::ShowMessage(const std::string& caption, const std::string& text, TMessageIcon icon) {
+    Messages.push_back({caption, text, icon});
 }
 
 } // namespace zelvo::test

@@ -24,6 +24,25 @@ public:
     TModelRunner(TTestHost& host, sim::TExchangeModel& model) : Host(host), Model(model) {}
 
     TModalResult RunTransferDialog(TData& data, const TDialogSetup& setup) override;
+    void AskPassword(TData& data, const TPasswordQuestion& question) override;
+    bool AskYesNo(const TDialogSetup& question) override;
+    void ShowMessage(const std::string& caption, const std::string& text, TMessageIcon icon) override;
+
+    // Typed into the password dialog, one per try, in order; an empty queue cancels.
+    struct TTypedPassword {
+        std::string Text;
+        bool Supervisor = false;
+    };
+    std::vector<TTypedPassword> Passwords;
+    std::vector<TPasswordQuestion> PasswordQuestions;
+    bool AnswerYes = true;
+    std::vector<TDialogSetup> Questions;
+    struct TMessage {
+        std::string Caption;
+        std::string Text;
+        TMessageIcon Icon;
+    };
+    std::vector<TMessage> Messages;
 
     // Decides what the user presses when the dialog waits with the engine stopped; the
     // default presses the first button.

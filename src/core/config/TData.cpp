@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/Version.h"
+#include "config/older/TStagingArea.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferEngine.h"
 
@@ -115,6 +116,24 @@ void TData::SetProgramVersion() {
     header[0] = static_cast<std::uint8_t>(word >> 8);
     header[1] = static_cast<std::uint8_t>(word);
     UpdateVersion();
+}
+
+} // namespace zelvo
+
+namespace zelvo {
+
+TStagingArea& TData::Staging() {
+    if (!StagingArea)
+        StagingArea = std::make_unique<TStagingArea>();
+    return *StagingArea;
+}
+
+bool TData::FinishOlderLayouts() {
+    if (!StagingArea)
+        return true;
+    const bool allPlaced = StagingArea->Finish(*this);
+    StagingArea.reset();
+    return allPlaced;
 }
 
 } // namespace zelvo

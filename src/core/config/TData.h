@@ -24,6 +24,7 @@ namespace zelvo {
 
 class TTransferEngine;
 class TEngineHost;
+class TStagingArea;
 
 enum class TImageVariant : std::uint8_t { Full, Light };
 
@@ -124,6 +125,17 @@ public:
     // Fix-ups after every complete read and every file load.
     void Normalise();
 
+    // The staging area of the older layouts, made on first use by a read or load of older
+    // software's parts.
+    TStagingArea& Staging();
+    bool HasStaging() const { return StagingArea != nullptr; }
+    // Turns what was staged into the current tables and releases the area. False when some
+    // ringing list had to be dropped. Nothing happens without a staging area.
+    bool FinishOlderLayouts();
+    // Builds the module slots from the header's counts, in kind order, for configurations of
+    // software that had no slot table.
+    void BuildSlotsFromCounts();
+
     // Factory values in every configuration table; default records for the full capacity,
     // or with keepCounts for the header's counts.
     void SetFactoryValues(bool keepCounts);
@@ -149,6 +161,7 @@ private:
     TEngineHost* EngineHost;
     std::array<std::unique_ptr<std::uint8_t[]>, TableCount> Tables;
     std::unique_ptr<TTransferEngine> TransferEngine;
+    std::unique_ptr<TStagingArea> StagingArea;
     std::uint16_t Version = 0;
     std::uint16_t Effective = 0;
     bool IsdnPresent = false;

@@ -109,9 +109,12 @@ void TData::ConvertOlderCapacityHeader() {
     const std::size_t phones = header[3];
     header[2] = static_cast<std::uint8_t>(std::min<std::size_t>(header[2] + phones, 255));
     ClampCounts();
+    BuildSlotsFromCounts();
+}
+
+void TData::BuildSlotsFromCounts() {
     if (ImageVariant == TImageVariant::Light)
         return;
-
     auto slots = Table(TTableId::HardwareSlots);
     std::ranges::fill(slots, 0xFF);
     std::size_t slot = 0;

@@ -9,7 +9,6 @@ namespace zelvo {
 namespace {
 
 // Blocks that carry a table by the plain rules.
-const TTableBlock GlobalSettings(0, TTableId::GlobalSettings, TPartRule::Whole);
 const TTableBlock RouteNames(3, TTableId::RouteNames, TPartRule::Whole);
 const TTableBlock Authorisation1(4, TTableId::AuthorisationTable1, TPartRule::Whole);
 const TTableBlock Authorisation2(5, TTableId::AuthorisationTable2, TPartRule::Whole);
@@ -18,10 +17,7 @@ const TTableBlock Authorisation4(7, TTableId::AuthorisationTable4, TPartRule::Wh
 const TTableBlock Authorisation5(8, TTableId::AuthorisationTable5, TPartRule::Whole);
 const TTableBlock Authorisation6(9, TTableId::AuthorisationTable6, TPartRule::Whole);
 const TTableBlock EmergencyNumbers(10, TTableId::EmergencyNumbers, TPartRule::Whole);
-const TTableBlock GroupSwitchTimes(11, TTableId::GroupSwitchTimes, TPartRule::Slices, 82);
 const TTableBlock CommonSpeedDialIndex(13, TTableId::CommonSpeedDialIndex, TPartRule::Slices, 200);
-const TTableBlock InternalLines(15, TTableId::InternalLines, TPartRule::PerRecord);
-const TTableBlock ExternalLines(19, TTableId::ExternalLines, TPartRule::PerRecord);
 const TTableBlock ServiceNumbering(21, TTableId::ServiceNumbering, TPartRule::Slices, 240);
 const TTableBlock CommonSpeedDialFlags(23, TTableId::CommonSpeedDialFlags, TPartRule::Whole);
 const TTableBlock GsmLines(28, TTableId::GsmLines, TPartRule::PerRecord);
@@ -41,8 +37,7 @@ const TTableBlock GsmModules(49, TTableId::GsmModules, TPartRule::PerRecord);
 
 std::array<const TBlock*, 256> BuildRegistry() {
     std::array<const TBlock*, 256> registry{};
-    for (const TTableBlock* block : {&GlobalSettings,
-                                     &RouteNames,
+    for (const TTableBlock* block : {&RouteNames,
                                      &Authorisation1,
                                      &Authorisation2,
                                      &Authorisation3,
@@ -50,10 +45,7 @@ std::array<const TBlock*, 256> BuildRegistry() {
                                      &Authorisation5,
                                      &Authorisation6,
                                      &EmergencyNumbers,
-                                     &GroupSwitchTimes,
                                      &CommonSpeedDialIndex,
-                                     &InternalLines,
-                                     &ExternalLines,
                                      &ServiceNumbering,
                                      &CommonSpeedDialFlags,
                                      &GsmLines,
@@ -71,6 +63,12 @@ std::array<const TBlock*, 256> BuildRegistry() {
                                      &VirtualLines,
                                      &GsmModules})
         registry[static_cast<std::size_t>(block->BlockId())] = block;
+    registry[0] = &blocks::StagedGlobalSettings();
+    registry[11] = &blocks::StagedGroupSwitchTimes();
+    registry[15] = &blocks::StagedInternalLines();
+    registry[18] = &blocks::OlderPhoneReferences();
+    registry[19] = &blocks::StagedExternalLines();
+    registry[25] = &blocks::OlderPhoneKeys();
     registry[14] = &blocks::InternalLineNumbers();
     registry[16] = &blocks::InternalLineServices();
     registry[20] = &blocks::ExternalLineAccess();

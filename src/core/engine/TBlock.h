@@ -24,6 +24,9 @@ struct TBlockCall {
     std::uint8_t Part;
     std::uint8_t Mode; // 0 read, 1 write
     TBuildVariant Variant = TBuildVariant::Wire;
+    // When set, the layouts and limits of this version apply (files are always written
+    // under the program's own version).
+    std::uint16_t VersionOverride = 0;
 
     // The software version whose layouts the bytes follow: the exchange's own when writing
     // to it, the image's otherwise (after a read or a file load the image carries the

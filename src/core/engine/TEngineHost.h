@@ -42,9 +42,15 @@ public:
     virtual void LineNumbersChanged(std::span<const std::uint8_t> /*numbers*/) {}
     // Reads, writes, loads and saves close the configuration difference window.
     virtual void CloseDifferenceWindow() {}
+    // The time stamp the service codes are derived with; kept by the main window and saved
+    // with its settings, so a code stays valid across a restart within half an hour.
+    virtual std::chrono::system_clock::time_point& UpdateStamp() { return Stamp; }
 
     // A host that has no view, no texts and default time-outs.
     static TEngineHost& Null();
+
+private:
+    std::chrono::system_clock::time_point Stamp{};
 };
 
 } // namespace zelvo

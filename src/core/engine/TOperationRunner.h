@@ -1,7 +1,8 @@
 // Operations that "run the transfer dialog modally" take a runner: the user interface shows
 // the dialog and keeps the poll timer going while it is open, the command-line client spins
 // an event loop with a progress line, and the tests pump ticks against a model exchange.
-// The same core code runs in all three.
+// The same core code runs in all three. The runner also puts the few questions and messages
+// of the file operations to the user.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,19 @@ struct TDialogSetup {
     std::string FirstLine;
     std::uint16_t Style = 0;
     int DefaultButton = 1;
+    std::string SecondLine;
 };
+
+// The password dialog: the user picks the user or supervisor entry and types a password;
+// TPasswordAttempts decides, with two tries.
+struct TPasswordQuestion {
+    std::string Caption;
+    std::string FirstLine;
+    std::uint8_t Preselected = 0; // 0 user, 1 supervisor
+    bool SupervisorOnly = false;
+};
+
+enum class TMessageIcon : std::uint8_t { Information, Warning, Error };
 
 class TOperationRunner {
 public:
@@ -26,6 +39,12 @@ public:
     // Shows the transfer dialog for this image's running operation until it closes, with the
     // engine polled all the while; returns how the dialog closed.
     virtual TModalResult RunTransferDialog(TData& data, const TDialogSetup& setup) = 0;
+    // Asks for a password and sets the image's access level (255 when refused).
+    virtual void AskPassword(TData& data, const TPasswordQuestion& question);
+    // A yes/no question in the transfer dialog's look (caption, two lines); true for Yes.
+    virtual bool AskYesNo(const TDialogSetup& question);
+    // A message box.
+    virtual void ShowMessage(const std::string& caption, const std::string& text, TMessageIcon icon);
 };
 
 } // namespace zelvo

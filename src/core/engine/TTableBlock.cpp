@@ -74,6 +74,18 @@ void TTableBlock::StorePart(TBlockCall& call, std::size_t part, ConstBytes data)
     std::ranges::copy(data, table.begin() + static_cast<std::ptrdiff_t>(ImagePartOffset(part)));
 }
 
+bool TTableBlock::PartFits(const TBlockCall&, std::size_t part) const {
+    switch (Rule) {
+    case TPartRule::Whole:
+        return part == 0;
+    case TPartRule::Slices:
+        return part < (CarriedSize() + SliceSize - 1) / SliceSize;
+    case TPartRule::PerRecord:
+        return part < TableRow(TableId).Size / TableRow(TableId).RecordSize;
+    }
+    return false;
+}
+
 int TTableBlock::AfterAnswer(TBlockCall&, int result) const {
     return result;
 }

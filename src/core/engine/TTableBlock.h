@@ -39,6 +39,8 @@ public:
     virtual void StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const;
     // Runs after an accepted answer in either mode; may replace the result.
     virtual int AfterAnswer(TBlockCall& call, int result) const;
+    // Whether part p lies inside the table at all (a record of a file may name any part).
+    virtual bool PartFits(const TBlockCall& call, std::size_t part) const;
     // Whether the request in this call is a write request carrying data.
     virtual bool SendsData(const TBlockCall& call) const;
 

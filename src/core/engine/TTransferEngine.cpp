@@ -13,6 +13,8 @@
 namespace zelvo {
 
 std::uint16_t TBlockCall::LayoutVersion() const {
+    if (VersionOverride != 0)
+        return VersionOverride;
     if (Variant == TBuildVariant::Wire && Mode == 1) {
         const auto identity = Data.Table(TTableId::ExchangeIdentity);
         const auto word = static_cast<std::uint16_t>((identity[0] << 8) | identity[1]);

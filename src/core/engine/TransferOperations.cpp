@@ -15,8 +15,10 @@ bool ReadConfiguration(TData& data, TOperationRunner& runner) {
     data.AccessLevel = Access::None;
     data.Host().CloseDifferenceWindow();
     data.SetFactoryValues(false);
-    const TModalResult result = runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::CancelMessage, 1});
+    const TModalResult result = runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::CancelMessage, 1, {}});
     engine.AutoClose = false;
+    if (!data.FinishOlderLayouts())
+        runner.ShowMessage(engine.Text(2011), engine.Text(2053), TMessageIcon::Warning);
     data.SortInternalLines();
     data.SortVirtualPorts();
     data.Normalise();
@@ -28,7 +30,7 @@ bool WriteConfiguration(TData& data, TOperationRunner& runner) {
     engine.Start(1, Sequence::WriteFirst, Sequence::WriteEnd);
     engine.ImageChanged = false;
     data.Host().CloseDifferenceWindow();
-    runner.RunTransferDialog(data, {engine.Text(2000), engine.Text(2002), DialogStyle::CancelMessage, 1});
+    runner.RunTransferDialog(data, {engine.Text(2000), engine.Text(2002), DialogStyle::CancelMessage, 1, {}});
     // The change date of the level that wrote: supervisor at byte 11, user at byte 7.
     const std::size_t at = data.AccessLevel == Access::Supervisor ? 11 : 7;
     SetLe32(data.Table(TTableId::ModemSettings), at, DosDateTime(data.Host().Now()));

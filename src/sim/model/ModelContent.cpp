@@ -117,6 +117,72 @@ std::vector<std::uint8_t> RouteNames(TRandom& random) {
     return pool;
 }
 
+// Bundle bits as older software kept them: mostly none or one bundle, sometimes several.
+std::uint8_t BundleBits(TRandom& random) {
+    switch (random.Below(4)) {
+    case 0:
+        return 0;
+    case 1:
+        return static_cast<std::uint8_t>(0x03 << random.Below(6));
+    default:
+        return static_cast<std::uint8_t>(1u << random.Below(8));
+    }
+}
+
+// Blocks whose layout below 1.70 carries facts the current layout keeps elsewhere.
+void ShapeOlderBlock(TRandom& random, const TExchangeSetup& setup, int id, std::vector<std::uint8_t>& bytes) {
+    switch (id) {
+    case 0: // the orders of the internal and external lines
+        for (std::size_t i = 0; i < 80; ++i)
+            bytes[156 + i] = static_cast<std::uint8_t>(i < 56 ? i : i - 56);
+        PutNumber(random, &bytes[113], 4, 4); // supervisor password
+        break;
+    case 15:
+        for (std::size_t n = 0; n < setup.InternalLines; ++n) {
+            std::uint8_t* line = &bytes[50 * n];
+            for (std::size_t i = 2; i < 16; ++i)
+                line[i] = static_cast<std::uint8_t>('a' + random.Below(26));
+            line[22] = BundleBits(random);
+            line[24] = static_cast<std::uint8_t>(random.Below(4)); // departments 1 and 2
+        }
+        break;
+    case 19:
+        for (std::size_t n = 0; n < setup.ExternalLines; ++n) {
+            std::uint8_t* line = &bytes[166 * n];
+            line[0] &= static_cast<std::uint8_t>(~0x08);
+            line[16] = BundleBits(random);
+            // Two ringing lists of (kind, value) entries each, ended by a kind of 0; every
+            // other line repeats the first line's first list.
+            for (std::size_t k = 0; k < 2; ++k) {
+                std::uint8_t* list = line + 23 + 64 * k;
+                std::fill(list, list + 64, 0);
+                if (k == 0 && n % 2 == 1 && n > 0) {
+                    std::copy(bytes.begin() + 23, bytes.begin() + 23 + 64, list);
+                    continue;
+                }
+                const std::size_t entries = random.Below(6);
+                for (std::size_t e = 0; e < entries; ++e) {
+                    list[2 * e] = static_cast<std::uint8_t>(1 + random.Below(30));
+                    list[2 * e + 1] = random.Byte();
+                }
+            }
+        }
+        break;
+    case 25: // key codes: internal lines, then the trunks after them, or unused
+        for (auto& code : bytes) {
+            const std::size_t pick = random.Below(setup.InternalLines + setup.ExternalLines + 1);
+            code = pick == setup.InternalLines + setup.ExternalLines ? 0xFF : static_cast<std::uint8_t>(pick);
+        }
+        break;
+    case 44: // older routes name their bundles by bits
+        for (std::size_t e = 0; e < 32; ++e)
+            bytes[32 * e] = BundleBits(random);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 std::vector<std::uint8_t> ModelSlots(const TExchangeSetup& setup) {
@@ -150,6 +216,8 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
         random.Fill(bytes);
         switch (id) {
         case 0:
+            if (setup.Version < 0x0170)
+                break;
             bytes[196] = static_cast<std::uint8_t>(1 + random.Below(20));
             PutNumber(random, &bytes[89], 4, 4); // supervisor password
             PutNumber(random, &bytes[93], 4, 4); // user password
@@ -180,7 +248,7 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
             break;
         }
         case 15:
-            for (std::size_t n = 0; n < setup.InternalLines; ++n)
+            for (std::size_t n = 0; n < setup.InternalLines && setup.Version >= 0x0170; ++n)
                 for (std::size_t i = 2; i < 16; ++i)
                     bytes[45 * n + i] = static_cast<std::uint8_t>('a' + random.Below(26));
             break;
@@ -192,7 +260,7 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
             break;
         case 19:
             // The model's trunk modules are of variant 0, which has no use for bit 3.
-            for (std::size_t n = 0; n < setup.ExternalLines; ++n)
+            for (std::size_t n = 0; n < setup.ExternalLines && setup.Version >= 0x0170; ++n)
                 bytes[33 * n] &= static_cast<std::uint8_t>(~0x08);
             break;
         case 24:
@@ -236,6 +304,8 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
         default:
             break;
         }
+        if (setup.Version < 0x0170)
+            ShapeOlderBlock(random, setup, id, bytes);
         blocks[id] = std::move(bytes);
     }
     return blocks;

@@ -24,6 +24,8 @@ std::size_t Gsm(const TExchangeSetup& s) {
     return std::min<std::size_t>(s.GsmLines, MaxGsmLines);
 }
 
+bool Oldest(const TExchangeSetup& s) { return s.Version < 0x0170; }
+
 TShape ShapeOf(const TExchangeSetup& s, int id) {
     const std::size_t internal = s.InternalLines;
     const std::size_t phones = s.SystemPhones;
@@ -31,7 +33,7 @@ TShape ShapeOf(const TExchangeSetup& s, int id) {
     const std::size_t isdn = s.IsdnChannels / 2;
     switch (id) {
     case 0:
-        return {1, 231};
+        return {1, Oldest(s) ? 245u : 231u};
     case 3:
         return {1, 254};
     case 4:
@@ -45,17 +47,19 @@ TShape ShapeOf(const TExchangeSetup& s, int id) {
     case 10:
         return {1, 40};
     case 11:
-        return {2, 82};
+        return {2, Oldest(s) ? 81u : 82u};
     case 13:
         return {2, 200};
     case 14:
         return {internal ? 1u : 0u, (ModelHasThreeSymbolNumbers(s) ? 3 : 4) * internal};
     case 15:
-        return {internal, 45};
+        return {internal, Oldest(s) ? 50u : 45u};
     case 16:
         return {internal, 47};
+    case 18:
+        return Oldest(s) ? TShape{phones, 64} : TShape{0, 0, 0, false};
     case 19:
-        return {external, 33};
+        return {external, Oldest(s) ? 166u : 33u};
     case 20:
         return {external, 122};
     case 21:
@@ -66,8 +70,10 @@ TShape ShapeOf(const TExchangeSetup& s, int id) {
         return {1, 200};
     case 24:
         return {66, 236};
+    case 25:
+        return Oldest(s) ? TShape{phones, 24} : TShape{0, 0, 0, false};
     case 26:
-        return {phones, ModelHasOlderPhones(s) ? 83u : 127u};
+        return {phones, Oldest(s) ? 100u : ModelHasOlderPhones(s) ? 83u : 127u};
     case 27:
         return {Em(s), 32};
     case 28:

@@ -61,9 +61,11 @@ TExchangeModel::TExchangeModel(const TExchangeSetup& setup) : Config(setup) {
 }
 
 std::array<std::uint8_t, 7> TExchangeModel::Header() const {
+    // Software below 1.70 counts its system telephones apart from the internal lines.
+    const bool older = Config.Version < 0x0170;
     return {static_cast<std::uint8_t>(Config.Version >> 8),
             static_cast<std::uint8_t>(Config.Version),
-            Config.InternalLines,
+            static_cast<std::uint8_t>(older ? Config.InternalLines - Config.SystemPhones : Config.InternalLines),
             Config.SystemPhones,
             Config.ExternalLines,
             static_cast<std::uint8_t>((Config.GsmLines << 4) | Config.EmLines),
@@ -178,7 +180,7 @@ std::vector<std::uint8_t> TExchangeModel::ReadAnswer(int blockId, std::uint8_t p
 }
 
 std::vector<std::uint8_t> TExchangeModel::WriteAnswer(int blockId, std::uint8_t part, ConstBytes data) {
-    if (!HasBlock(blockId) || blockId == 39 || blockId == 40 || blockId == 22)
+    if (!HasBlock(blockId) || blockId == 39 || blockId == 40 || blockId == 22 || blockId == 18 || blockId == 25)
         return StatusAnswer(UnknownBlock);
     if (part >= PartCount(blockId) || data.size() != PartSize(blockId, part))
         return StatusAnswer(BadLength);

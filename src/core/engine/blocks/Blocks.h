@@ -18,6 +18,14 @@ const TBlock& SystemPhones();         // 26: older 83-byte layout below effectiv
 const TBlock& DialAnalysis();         // 43: older eight-part layout up to effective 2.10
 const TBlock& Routes();               // 44: older eight-part layout up to effective 2.10
 
+// Older layouts below 1.70, converted through the staging area.
+const TBlock& StagedGlobalSettings();   // 0
+const TBlock& StagedGroupSwitchTimes(); // 11
+const TBlock& StagedInternalLines();    // 15
+const TBlock& StagedExternalLines();    // 19
+const TBlock& OlderPhoneReferences();   // 18: read and not kept
+const TBlock& OlderPhoneKeys();         // 25
+
 const TBlock& Identification(); // 100
 const TBlock& EndOfWrite();     // 101
 const TBlock& Activation();     // 102

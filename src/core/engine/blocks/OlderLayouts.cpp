@@ -36,6 +36,8 @@ bool RouteInUse(ConstBytes route) {
 } // namespace
 
 TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVersion) {
+    if (exchangeVersion < 0x0170)
+        return TOlderLayoutMisfit::OlderThan170;
     if (exchangeVersion < 0x0174) {
         for (std::size_t n = 0; n < data.InternalLineCount(); ++n)
             if (data.Record(TTableId::InternalLineNumbers, n)[3] != 0)
@@ -71,6 +73,8 @@ int MisfitText(TOlderLayoutMisfit misfit) {
         return 2050;
     case TOlderLayoutMisfit::FourSymbolNumbers:
         return 2051;
+    case TOlderLayoutMisfit::OlderThan170:
+        return 2052;
     case TOlderLayoutMisfit::None:
         break;
     }

@@ -31,6 +31,7 @@ enum class TOlderLayoutMisfit : std::uint8_t {
     RoutesBeyondOlder,  // routes 33 to 76 in use
     RouteNameTooLong,   // a route's name over 30 symbols
     FourSymbolNumbers,  // internal numbers of four symbols for an exchange below 1.74
+    OlderThan170,       // software below 1.70: its layouts cannot be written faithfully
 };
 TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVersion);
 // Text id that explains a misfit.

@@ -26,6 +26,9 @@ public:
     bool HasPart(const TBlockCall& call, std::size_t part) const override {
         return Older(call) ? part < Parts : TTableBlock::HasPart(call, part);
     }
+    bool PartFits(const TBlockCall& call, std::size_t part) const override {
+        return Older(call) ? part < Parts : TTableBlock::PartFits(call, part);
+    }
     std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const override {
         return Older(call) ? PartSize : TTableBlock::WirePartSize(call, part);
     }

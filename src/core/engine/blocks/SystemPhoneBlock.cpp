@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "config/TData.h"
+#include "config/older/TStagingArea.h"
 #include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
 
@@ -21,10 +22,14 @@ class TSystemPhonesBlock : public TTableBlock {
 public:
     TSystemPhonesBlock() : TTableBlock(26, TTableId::SystemPhones, TPartRule::PerRecord) {}
 
+    // Below 1.70 the record's tail arrives alone and its references come from the staging area.
+    static bool Oldest(const TBlockCall& call) { return call.LayoutVersion() < OlderLayoutsBelow; }
     static bool Older(const TBlockCall& call) {
         return call.LayoutVersion() >= OlderLayoutFrom && call.EffectiveLayoutVersion() < CurrentLayoutFromEffective;
     }
     std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const override {
+        if (Oldest(call))
+            return OlderSize::PhoneTail;
         return Older(call) ? OlderRecord : TTableBlock::WirePartSize(call, part);
     }
     void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
@@ -43,6 +48,8 @@ public:
         out[82] = record[122];
     }
     void StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const override {
+        if (Oldest(call))
+            return call.Data.Staging().StorePhoneTail(call.Data, part, data);
         if (!Older(call))
             return TTableBlock::StorePart(call, part, data);
         auto record = call.Data.Record(TableId, part);

@@ -1,0 +1,379 @@
+// The configuration file: save and load, the other formats, damaged files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "config/Symbols.h"
+#include "config/TData.h"
+#include "config/Version.h"
+#include "config/file/ConfigFile.h"
+#include "engine/TransferOperations.h"
+#include "link/Crc32.h"
+#include "support/TModelRunner.h"
+#include "support/TTempDir.h"
+
+namespace zelvo {
+namespace {
+
+using test::T;
+
+std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Tables that a block carries, compared over the bytes that travel.
+void ExpectSameCarriedTables(const TData& a, const TData& b, bool withRouteNames = true) {
+    for (const TTableRow& row : TableCatalogue) {
+        if (row.BlockId < 0 || row.BlockId >= 100 || row.Id == TTableId::PortStatus)
+            continue;
+        if (row.Id == TTableId::RouteNames && !withRouteNames)
+            continue;
+        const std::size_t carried = row.Id == TTableId::RingingTables ? RingingTablesCarried : row.Size;
+        const auto x = a.Table(row.Id).first(carried);
+        const auto y = b.Table(row.Id).first(carried);
+        EXPECT_TRUE(std::equal(x.begin(), x.end(), y.begin())) << row.Name;
+    }
+}
+
+struct Files {
+    Files() : Model(Setup()), Data(TImageVariant::Full, Host), Runner(Host, Model) {}
+    static sim::TExchangeSetup Setup(std::uint16_t version = 0x0220) {
+        sim::TExchangeSetup setup;
+        setup.Version = version;
+        setup.InternalLines = 12;
+        setup.SystemPhones = 2;
+        setup.ExternalLines = 4;
+        setup.EmLines = 2;
+        setup.IsdnChannels = 2;
+        return setup;
+    }
+    // A second image loaded from a file, with the user's password typed.
+    std::unique_ptr<TData> Load(const std::filesystem::path& path, TFileResult* result = nullptr) {
+        auto loaded = std::make_unique<TData>(TImageVariant::Full, Host);
+        Runner.Passwords = {{UserPassword(), false}};
+        const TFileResult r = LoadFile(*loaded, path, Runner);
+        if (result)
+            *result = r;
+        return loaded;
+    }
+    std::string UserPassword() const { return CodesToText(Data.Table(TTableId::GlobalSettings).subspan(93, 4), 4); }
+
+    test::TTestHost Host;
+    sim::TExchangeModel Model;
+    TData Data;
+    test::TModelRunner Runner;
+    test::TTempDir Dir;
+};
+
+TEST(ConfigFile, SaveThenLoadGivesTheSameTablesAndPasswords) {
+    Files f;
+    ASSERT_TRUE(ReadConfiguration(f.Data, f.Runner));
+    f.Data.AccessLevel = Access::Supervisor;
+    const auto path = f.Dir / "site.cfg";
+    ASSERT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+    TFileResult result;
+    const auto loaded = f.Load(path, &result);
+    ASSERT_TRUE(result.Ok());
+    EXPECT_EQ(loaded->AccessLevel, Access::User);
+    ExpectSameCarriedTables(f.Data, *loaded);
+    EXPECT_EQ(loaded->VersionWord(), ProgramVersionWord());
+
+    const auto bytes = ReadBytes(path);
+    EXPECT_EQ(bytes[3], Access::Supervisor);
+    // The records never carry the passwords: they live in the trailer only.
+    const auto global = f.Data.Table(TTableId::GlobalSettings);
+    const auto record = std::search(bytes.begin(), bytes.end(), global.begin(), global.begin() + 89);
+    ASSERT_NE(record, bytes.end());
+    EXPECT_EQ(std::vector<std::uint8_t>(record + 89, record + 97), (std::vector<std::uint8_t>{11, 12, 11, 12, 12, 11, 12, 11}));
+}
+
+TEST(ConfigFile, ImagesOfOlderExchangesAreSavedUnderTheProgramsVersion) {
+    for (std::uint16_t version : {0x0172, 0x0205}) {
+        Files f;
+        sim::TExchangeModel older(Files::Setup(version));
+        test::TModelRunner runner(f.Host, older);
+        ASSERT_TRUE(ReadConfiguration(f.Data, runner));
+        const auto path = f.Dir / "older.cfg";
+        ASSERT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+        EXPECT_EQ(ReadBytes(path)[4], ProgramVersionWord() >> 8);
+        const auto loaded = f.Load(path);
+        ExpectSameCarriedTables(f.Data, *loaded); // no second conversion on the way back
+    }
+}
+
+// The same file with 1-byte record lengths and without the leading command byte. The route
+// names record is too long for a 1-byte length; software of that format had none.
+std::vector<std::uint8_t> AsFormat2(const std::vector<std::uint8_t>& format3, bool withTrailer) {
+    std::vector<std::uint8_t> out(format3.begin(), format3.begin() + 11);
+    out[2] = 2;
+    if (!withTrailer)
+        out[1] = 'C';
+    std::size_t at = 11;
+    while (at < format3.size() - 16) {
+        const std::size_t length = format3[at] | (format3[at + 1] << 8);
+        if (length - 2 <= 255) {
+            out.push_back(static_cast<std::uint8_t>(length - 2));
+            out.insert(out.end(), format3.begin() + at + 3, format3.begin() + at + length);
+        }
+        at += length;
+    }
+    if (withTrailer) {
+        const std::uint32_t crc = Crc32(std::span(out).subspan(4));
+        const std::uint32_t old = GetLe32(format3, format3.size() - 16);
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
+        for (std::size_t i = 0; i < 12; ++i)
+            out.push_back(format3[format3.size() - 12 + i] ^ static_cast<std::uint8_t>(old >> (8 * (i % 4))) ^
+                          static_cast<std::uint8_t>(crc >> (8 * (i % 4))));
+    }
+    return out;
+}
+
+TEST(ConfigFile, OtherFormatVersionsLoadLikeTheCurrentOne) {
+    Files f;
+    ASSERT_TRUE(ReadConfiguration(f.Data, f.Runner));
+    const auto path = f.Dir / "current.cfg";
+    ASSERT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+    const auto current = f.Load(path);
+    for (bool withTrailer : {true, false}) {
+        const auto older = f.Dir / "older.cfg";
+        WriteBytes(older, AsFormat2(ReadBytes(path), withTrailer));
+        TFileResult result;
+        const auto loaded = f.Load(older, &result);
+        ASSERT_TRUE(result.Ok()) << withTrailer;
+        if (!withTrailer) { // without a trailer the records' placeholders stand for the passwords
+            auto global = loaded->Table(TTableId::GlobalSettings);
+            EXPECT_EQ(CodesToText(global.subspan(93, 4), 4), "#*#*");
+            std::copy_n(current->Table(TTableId::GlobalSettings).begin() + 89, 8, global.begin() + 89);
+        }
+        ExpectSameCarriedTables(*current, *loaded, false);
+    }
+}
+
+TEST(ConfigFile, ImageWithoutOptionalLinesWritesNoRecordsForThem) {
+    Files f;
+    f.Data.Table(TTableId::CapacityHeader)[2] = 4; // internal lines only
+    const std::vector<std::uint8_t> bytes = BuildFileBytes(f.Data);
+    const TFileInfo info = InspectFileBytes(bytes);
+    EXPECT_TRUE(info.ChecksumGood);
+    EXPECT_TRUE(info.RecordsEndCleanly);
+    for (std::size_t at = 11; at < bytes.size() - 16;) {
+        const int id = bytes[at + 3];
+        EXPECT_TRUE(id < 25 || id > 30) << id;
+        EXPECT_NE(id, 34);
+        EXPECT_NE(id, 35);
+        EXPECT_NE(id, 49);
+        at += bytes[at] | (bytes[at + 1] << 8);
+    }
+    TData loaded(TImageVariant::Full, f.Host);
+    f.Runner.Passwords = {{"4629", false}};
+    ASSERT_TRUE(LoadFileBytes(loaded, bytes, f.Runner).Ok());
+    const TData factory(TImageVariant::Full);
+    for (TTableId table : {TTableId::SystemPhones, TTableId::EmLines, TTableId::GsmLines, TTableId::IsdnLines,
+                           TTableId::IsdnLineAccess, TTableId::EmLineExtras, TTableId::GsmLineExtras, TTableId::GsmModules})
+        EXPECT_TRUE(std::ranges::equal(loaded.Table(table), factory.Table(table))) << TableRow(table).Name;
+}
+
+TEST(ConfigFile, DamagedFilesEndCleanlyWithoutAccess) {
+    Files f;
+    ASSERT_TRUE(ReadConfiguration(f.Data, f.Runner));
+    const auto good = BuildFileBytes(f.Data);
+    const auto formatTwo = AsFormat2(good, false);
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        TFileStatus status;
+        int text; // 0: loads, reading stops at the damage
+    };
+    auto changed = [&](std::size_t at, std::uint8_t value) {
+        auto bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    std::vector<Case> cases = {
+        {"one byte of a record", changed(200, good[200] ^ 0x01), TFileStatus::Damaged, 2045},
+        {"checksum", changed(good.size() - 16, good[good.size() - 16] ^ 0x80), TFileStatus::Damaged, 2045},
+        {"under 27 bytes", std::vector<std::uint8_t>(good.begin(), good.begin() + 20), TFileStatus::Damaged, 2045},
+        {"neither ZX nor ZC", changed(0, 'Q'), TFileStatus::NotConfiguration, 2045},
+        {"empty", {}, TFileStatus::NotConfiguration, 2045},
+        {"oldest layout", {'Z', 'C', 1, 0}, TFileStatus::OldestLayout, 2007},
+    };
+    // Files without a checksum show what the record walk does with bad lengths.
+    auto zc = [&](std::size_t firstRecordLength) {
+        auto bytes = formatTwo;
+        bytes[11] = static_cast<std::uint8_t>(firstRecordLength);
+        return bytes;
+    };
+    cases.push_back({"record length 0", zc(0), TFileStatus::Ok, 0});
+    cases.push_back({"record length below its header", zc(2), TFileStatus::Ok, 0});
+    cases.push_back({"record past the end", std::vector<std::uint8_t>(formatTwo.begin(), formatTwo.begin() + 100),
+                     TFileStatus::Ok, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TData loaded(TImageVariant::Full, f.Host);
+        f.Runner.Messages.clear();
+        f.Runner.Passwords = {{"4629", false}};
+        const TFileResult result = LoadFileBytes(loaded, c.bytes, f.Runner);
+        EXPECT_EQ(result.Status, c.status);
+        if (c.text) {
+            ASSERT_EQ(f.Runner.Messages.size(), 1u);
+            EXPECT_EQ(f.Runner.Messages[0].Text, T(c.text));
+            EXPECT_EQ(loaded.AccessLevel, Access::None);
+        }
+    }
+}
+
+TEST(ConfigFile, RecordsForServiceBlocksOrPartsOutsideTheTablesAreSkipped) {
+    Files f;
+    // A checksum-less file: the header, then hostile records, then one good record.
+    std::vector<std::uint8_t> bytes = {'Z', 'C', 2, 0, 0x02, 0x20, 4, 0, 2, 0, 0};
+    const std::vector<std::vector<std::uint8_t>> records = {
+        {106, 0, 1, 2, 3},           // the reset command
+        {15, 200, 1, 2, 3, 4},       // internal line 200
+        {11, 2, 9, 9, 9},            // a third group record
+        {10, 0, 1, 2, 3, 4, 5, 6, 7}, // emergency numbers
+    };
+    for (const auto& record : records) {
+        bytes.push_back(static_cast<std::uint8_t>(record.size() + 1));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    TData loaded(TImageVariant::Full, f.Host);
+    const TData before(TImageVariant::Full);
+    f.Runner.Passwords = {{"4629", false}};
+    ASSERT_TRUE(LoadFileBytes(loaded, bytes, f.Runner).Ok());
+    EXPECT_TRUE(std::ranges::equal(loaded.Table(TTableId::InternalLines), before.Table(TTableId::InternalLines)));
+    EXPECT_TRUE(std::ranges::equal(loaded.Table(TTableId::GroupSwitchTimes), before.Table(TTableId::GroupSwitchTimes)));
+    EXPECT_EQ(loaded.Table(TTableId::EmergencyNumbers)[6], 7);
+}
+
+TEST(ConfigFile, SavingNeverChangesThePasswordsAndAFailedSaveKeepsTheOldFile) {
+    Files f;
+    const auto path = f.Dir / "kept.cfg";
+    ASSERT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+    const auto before = ReadBytes(path);
+    const std::vector<std::uint8_t> passwords(f.Data.Table(TTableId::GlobalSettings).begin() + 89,
+                                              f.Data.Table(TTableId::GlobalSettings).begin() + 97);
+
+    // A folder that cannot be written: the save fails, says so, and leaves everything as it was.
+    std::filesystem::permissions(f.Dir.Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    f.Data.Table(TTableId::EmergencyNumbers)[0] = 3;
+    const bool writable = std::ofstream(f.Dir / "probe").good(); // root may write anyway
+    const TFileResult result = SaveFile(f.Data, path, f.Runner);
+    std::filesystem::permissions(f.Dir.Path, std::filesystem::perms::owner_all);
+    if (!writable) {
+        EXPECT_EQ(result.Status, TFileStatus::WriteFailed);
+        ASSERT_FALSE(f.Runner.Messages.empty());
+        EXPECT_EQ(f.Runner.Messages.back().Caption, T(2031));
+        EXPECT_EQ(ReadBytes(path), before);
+    }
+    const TFileResult missingFolder = SaveFile(f.Data, f.Dir / "no" / "such" / "folder.cfg", f.Runner);
+    EXPECT_EQ(missingFolder.Status, TFileStatus::WriteFailed);
+    EXPECT_TRUE(std::equal(passwords.begin(), passwords.end(), f.Data.Table(TTableId::GlobalSettings).begin() + 89));
+    EXPECT_FALSE(std::filesystem::exists(f.Dir / "kept.cfg.saving"));
+}
+
+TEST(ConfigFile, OverwritingAFileOfAnotherLevelAsksFirst) {
+    Files f;
+    const auto path = f.Dir / "level.cfg";
+    f.Data.AccessLevel = Access::Supervisor;
+    ASSERT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+    const auto before = ReadBytes(path);
+    f.Data.AccessLevel = Access::User;
+    f.Runner.AnswerYes = false;
+    EXPECT_EQ(SaveFile(f.Data, path, f.Runner).Status, TFileStatus::Cancelled);
+    ASSERT_EQ(f.Runner.Questions.size(), 1u);
+    EXPECT_EQ(f.Runner.Questions[0].Caption, T(2010));
+    EXPECT_EQ(f.Runner.Questions[0].FirstLine, T(2012));
+    EXPECT_EQ(f.Runner.Questions[0].SecondLine, T(2014));
+    EXPECT_EQ(ReadBytes(path), before);
+    f.Runner.AnswerYes = true;
+    EXPECT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+    EXPECT_EQ(ReadBytes(path)[3], Access::User);
+    // Saving at the same level again asks nothing.
+    EXPECT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+    EXPECT_EQ(f.Runner.Questions.size(), 2u);
+}
+
+TEST(ConfigFile, LoadingAsksForTheLevelUnlessInDeveloperMode) {
+    struct DeveloperHost : test::TTestHost {
+        bool DeveloperMode() const override { return true; }
+    };
+    Files f;
+    const auto path = f.Dir / "access.cfg";
+    ASSERT_TRUE(SaveFile(f.Data, path, f.Runner).Ok());
+
+    TData wrongTwice(TImageVariant::Full, f.Host);
+    f.Runner.Passwords = {{"1111", false}, {"2222", false}, {"4629", false}};
+    ASSERT_TRUE(LoadFile(wrongTwice, path, f.Runner).Ok());
+    EXPECT_EQ(wrongTwice.AccessLevel, Access::None);
+    EXPECT_EQ(f.Runner.PasswordQuestions.back().Caption, T(2008));
+    EXPECT_EQ(f.Runner.PasswordQuestions.back().FirstLine, T(2009));
+
+    DeveloperHost developer;
+    TData granted(TImageVariant::Full, developer);
+    f.Runner.Passwords.clear();
+    const std::size_t asked = f.Runner.PasswordQuestions.size();
+    ASSERT_TRUE(LoadFile(granted, path, f.Runner).Ok());
+    EXPECT_EQ(granted.AccessLevel, Access::Supervisor);
+    EXPECT_EQ(f.Runner.PasswordQuestions.size(), asked);
+}
+
+TEST(ConfigFile, ShortDialEntriesOfOlderSoftwareAreConverted) {
+    Files f;
+    // Older form: name, 0xFF, number, 0xFF. Entry 1 lacks its second mark; entry 2 would run
+    // past the pool.
+    auto pool = f.Data.Table(TTableId::SpeedDialPool);
+    const std::vector<std::uint8_t> older = {'A', 'n', 'n', 0xFF, 1, 2, 3, 0xFF};
+    std::ranges::copy(older, pool.begin());
+    std::fill_n(pool.begin() + 20, 100, 5);
+    pool[20] = 'B';
+    pool[21] = 0xFF;
+    auto index = f.Data.Table(TTableId::CommonSpeedDialIndex);
+    SetBe16(index, 0, 0);
+    SetBe16(index, 2, 20);
+    SetBe16(index, 4, static_cast<std::uint16_t>(pool.size() - 3));
+    SetBe16(index, 6, 0); // a second reference to the same entry is converted once
+    auto bytes = BuildFileBytes(f.Data);
+    // Pretend an older program saved it: version 2.05 in a file without a checksum.
+    bytes.resize(bytes.size() - 16);
+    bytes[1] = 'C';
+    bytes[4] = 0x02;
+    bytes[5] = 0x05;
+    TData loaded(TImageVariant::Full, f.Host);
+    f.Runner.Passwords = {{"4629", false}};
+    ASSERT_TRUE(LoadFileBytes(loaded, bytes, f.Runner).Ok());
+    const auto converted = loaded.Table(TTableId::SpeedDialPool);
+    EXPECT_EQ(std::vector<std::uint8_t>(converted.begin(), converted.begin() + 8),
+              (std::vector<std::uint8_t>{4, 'A', 'n', 'n', 4, 1, 2, 3}));
+    const auto loadedIndex = loaded.Table(TTableId::CommonSpeedDialIndex);
+    EXPECT_EQ(GetBe16(loadedIndex, 0), 0);
+    EXPECT_EQ(GetBe16(loadedIndex, 2), 0xFFFF);
+    EXPECT_EQ(GetBe16(loadedIndex, 4), 0xFFFF);
+    EXPECT_EQ(GetBe16(loadedIndex, 6), 0);
+}
+
+TEST(ConfigFile, InspectDescribesAFile) {
+    Files f;
+    f.Data.AccessLevel = Access::Supervisor;
+    auto bytes = BuildFileBytes(f.Data);
+    TFileInfo info = InspectFileBytes(bytes);
+    EXPECT_EQ(info.Format, "ZX");
+    EXPECT_EQ(info.FormatVersion, 3);
+    EXPECT_EQ(info.AccessLevel, 1);
+    EXPECT_TRUE(info.ChecksumGood);
+    EXPECT_GT(info.Records, 40u);
+    bytes[100] ^= 1;
+    EXPECT_FALSE(InspectFileBytes(bytes).ChecksumGood);
+    EXPECT_TRUE(InspectFileBytes(std::vector<std::uint8_t>{'Z', 'C', 1, 0}).Oldest);
+    EXPECT_TRUE(InspectFileBytes(std::vector<std::uint8_t>{'P', 'K'}).Format.empty());
+}
+
+} // namespace
+} // namespace zelvo
