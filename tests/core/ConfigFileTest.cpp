@@ -262,11 +262,11 @@ TEST(ConfigFile, SavingNeverChangesThePasswordsAndAFailedSaveKeepsTheOldFile) {
                                               f.Data.Table(TTableId::GlobalSettings).begin() + 97);
 
     // A folder that cannot be written: the save fails, says so, and leaves everything as it was.
-    std::filesystem::permissions(f.Dir.Path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(f.Dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     f.Data.Table(TTableId::EmergencyNumbers)[0] = 3;
     const bool writable = std::ofstream(f.Dir / "probe").good(); // root may write anyway
     const TFileResult result = SaveFile(f.Data, path, f.Runner);
-    std::filesystem::permissions(f.Dir.Path, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(f.Dir.Path(), std::filesystem::perms::owner_all);
     if (!writable) {
         EXPECT_EQ(result.Status, TFileStatus::WriteFailed);
         ASSERT_FALSE(f.Runner.Messages.empty());
