@@ -41,4 +41,5 @@ public:
 std::string T(int id);
 std::string C(int id);
 
+
 } // namespace zelvo::test

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace zelvo {
 
@@ -9,5 +10,11 @@ namespace zelvo {
 // ((year - 1980) << 9 | month << 5 | day), time in the low word (hour << 11 | minute << 5 |
 // second / 2).
 std::uint32_t DosDateTime(std::chrono::system_clock::time_point when);
+
+struct TDateTimeParts {
+    int Year, Month, Day, Hour, Minute, Second;
+};
+// The parts of a file date; nothing when it is 0 or no valid date and time.
+std::optional<TDateTimeParts> DecodeDosDateTime(std::uint32_t packed);
 
 } // namespace zelvo

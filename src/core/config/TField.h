@@ -1,0 +1,60 @@
+// Typed access to one field of one record of a table, in place: a byte or part of one, a
+// 16-bit value high byte first, a BCD byte, a bit, a number in symbol codes or a fixed-width
+// name. Editor pages bind their controls to fields; they never do byte arithmetic.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "config/TableCatalogue.h"
+
+namespace zelvo {
+
+class TData;
+
+enum class TFieldKind : std::uint8_t {
+    Byte,    // the bits of Mask, shifted down (Mask 0xFF: the whole byte)
+    Be16,    // two bytes, high byte first
+    Bcd,     // two decimal digits in one byte
+    Bit,     // one bit: Mask selects it
+    Symbols, // Width symbol codes (dialled numbers)
+    Name,    // Width bytes of Windows-1250 text, zero-padded
+};
+
+struct TField {
+    TTableId Table;
+    std::size_t Offset;
+    TFieldKind Kind = TFieldKind::Byte;
+    std::uint8_t Mask = 0xFF;
+    std::size_t Width = 1;
+
+    static constexpr TField Byte(TTableId table, std::size_t offset, std::uint8_t mask = 0xFF) {
+        return {table, offset, TFieldKind::Byte, mask, 1};
+    }
+    static constexpr TField Be16(TTableId table, std::size_t offset) { return {table, offset, TFieldKind::Be16, 0xFF, 2}; }
+    static constexpr TField Bcd(TTableId table, std::size_t offset) { return {table, offset, TFieldKind::Bcd, 0xFF, 1}; }
+    static constexpr TField Bit(TTableId table, std::size_t offset, std::uint8_t mask) {
+        return {table, offset, TFieldKind::Bit, mask, 1};
+    }
+    static constexpr TField Symbols(TTableId table, std::size_t offset, std::size_t width) {
+        return {table, offset, TFieldKind::Symbols, 0xFF, width};
+    }
+    static constexpr TField Name(TTableId table, std::size_t offset, std::size_t width) {
+        return {table, offset, TFieldKind::Name, 0xFF, width};
+    }
+};
+
+// A field of a particular record (0 for tables without records).
+struct TFieldRef {
+    TField Field;
+    std::size_t Record = 0;
+};
+
+// Numbers: Byte, Be16 and Bcd fields; a Bit field reads 0 or 1.
+std::uint32_t ReadNumber(const TData& data, const TFieldRef& ref);
+void WriteNumber(TData& data, const TFieldRef& ref, std::uint32_t value);
+// Symbols and Name fields (names as raw Windows-1250 bytes).
+std::string ReadText(const TData& data, const TFieldRef& ref);
+void WriteText(TData& data, const TFieldRef& ref, const std::string& text);
+
+} // namespace zelvo

@@ -1,0 +1,112 @@
+#include "editors/Bindings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVariant>
+
+#include "config/TData.h"
+#include "editors/Tags.h"
+
+namespace zelvo {
+
+QString RangeHint(int minimum, int maximum, int factory, int step) {
+    return QStringLiteral("%1-%2,Firemně:%3,Krok:%4").arg(minimum).arg(maximum).arg(factory).arg(step);
+}
+
+QString DefaultHint(const QString& value) { return QStringLiteral("Firemně: ") + value; }
+
+TNumberBinding::TNumberBinding(QSpinBox* edit, TFieldRef field, TRange range) : Edit(edit), Field(field), Range(range) {
+    Edit->setRange(Range.Minimum, Range.Maximum);
+    Edit->setSingleStep(Range.Step);
+    Edit->setToolTip(RangeHint(Range.Minimum, Range.Maximum, Range.Factory, Range.Step));
+    SetTag(Edit, RangeHintTag);
+}
+
+void TNumberBinding::Load(const TData& data) {
+    const auto stored = static_cast<int>(ReadNumber(data, Field));
+    Edit->setValue(stored * Range.Step + Range.Base);
+    Shown = Edit->value();
+}
+
+void TNumberBinding::Store(TData& data) {
+    if (Edit->value() == Shown)
+        return;
+    WriteNumber(data, Field, static_cast<std::uint32_t>((Edit->value() - Range.Base) / Range.Step));
+    Shown = Edit->value();
+}
+
+QWidget* TNumberBinding::Control() const { return Edit; }
+
+TCheckBinding::TCheckBinding(QCheckBox* box, TFieldRef field, bool inverted) : Box(box), Field(field), Inverted(inverted) {}
+
+void TCheckBinding::Load(const TData& data) {
+    Box->setChecked((ReadNumber(data, Field) != 0) != Inverted);
+    Shown = Box->isChecked();
+}
+
+void TCheckBinding::Store(TData& data) {
+    if (Box->isChecked() == Shown)
+        return;
+    WriteNumber(data, Field, Box->isChecked() != Inverted ? 1 : 0);
+    Shown = Box->isChecked();
+}
+
+QWidget* TCheckBinding::Control() const { return Box; }
+
+TSelectorBinding::TSelectorBinding(QComboBox* box, TFieldRef field, std::vector<TEntry> entries)
+    : Box(box), Field(field) {
+    SetEntries(std::move(entries));
+}
+
+void TSelectorBinding::SetEntries(std::vector<TEntry> entries) {
+    Entries = std::move(entries);
+    const int selected = Box->currentIndex();
+    Box->clear();
+    for (const TEntry& entry : Entries)
+        Box->addItem(entry.Text);
+    Box->setCurrentIndex(selected < Box->count() ? selected : -1);
+}
+
+void TSelectorBinding::Load(const TData& data) {
+    const std::uint32_t code = ReadNumber(data, Field);
+    int index = -1;
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+        if (Entries[i].Code == code) {
+            index = static_cast<int>(i);
+            break;
+        }
+    Box->setCurrentIndex(index);
+    ShownIndex = index;
+}
+
+void TSelectorBinding::Store(TData& data) {
+    const int index = Box->currentIndex();
+    if (index == ShownIndex)
+        return;
+    WriteNumber(data, Field, index < 0 ? 255u : Entries[static_cast<std::size_t>(index)].Code);
+    ShownIndex = index;
+}
+
+QWidget* TSelectorBinding::Control() const { return Box; }
+
+TTextBinding::TTextBinding(QLineEdit* edit, TFieldRef field) : Edit(edit), Field(field) {
+    Edit->setMaxLength(static_cast<int>(Field.Field.Width));
+}
+
+void TTextBinding::Load(const TData& data) {
+    Edit->setText(QString::fromStdString(ReadText(data, Field)));
+    Shown = Edit->text();
+}
+
+void TTextBinding::Store(TData& data) {
+    if (Edit->text() == Shown)
+        return;
+    WriteText(data, Field, Edit->text().toStdString());
+    Shown = Edit->text();
+}
+
+QWidget* TTextBinding::Control() const { return Edit; }
+
+} // namespace zelvo

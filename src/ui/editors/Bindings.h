@@ -1,0 +1,91 @@
+// The kinds of bindings editor pages declare.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "config/TField.h"
+#include "editors/TBinding.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+namespace zelvo {
+
+// A number edit: shown = stored * Step + Base; the edit offers Minimum..Maximum in Step steps.
+class TNumberBinding : public TBinding {
+public:
+    struct TRange {
+        int Minimum = 0;
+        int Maximum = 255;
+        int Step = 1;
+        int Factory = 0;
+        int Base = 0;
+    };
+    TNumberBinding(QSpinBox* edit, TFieldRef field, TRange range);
+    void Load(const TData& data) override;
+    void Store(TData& data) override;
+    QWidget* Control() const override;
+
+private:
+    QSpinBox* Edit;
+    TFieldRef Field;
+    TRange Range;
+    int Shown = 0;
+};
+
+// A check box on one bit (or on a byte that is 0 or not).
+class TCheckBinding : public TBinding {
+public:
+    TCheckBinding(QCheckBox* box, TFieldRef field, bool inverted = false);
+    void Load(const TData& data) override;
+    void Store(TData& data) override;
+    QWidget* Control() const override;
+
+private:
+    QCheckBox* Box;
+    TFieldRef Field;
+    bool Inverted;
+    bool Shown = false;
+};
+
+// A selector of coded entries: each entry keeps the code it stores; an empty selection
+// stores 255. A stored code no entry offers shows empty and is written back unchanged
+// unless the user chose an entry.
+class TSelectorBinding : public TBinding {
+public:
+    struct TEntry {
+        QString Text;
+        std::uint32_t Code;
+    };
+    TSelectorBinding(QComboBox* box, TFieldRef field, std::vector<TEntry> entries);
+    void Load(const TData& data) override;
+    void Store(TData& data) override;
+    QWidget* Control() const override;
+    void SetEntries(std::vector<TEntry> entries);
+
+private:
+    QComboBox* Box;
+    TFieldRef Field;
+    std::vector<TEntry> Entries;
+    int ShownIndex = -1;
+};
+
+// A text edit on a number in symbol codes.
+class TTextBinding : public TBinding {
+public:
+    TTextBinding(QLineEdit* edit, TFieldRef field);
+    void Load(const TData& data) override;
+    void Store(TData& data) override;
+    QWidget* Control() const override;
+
+private:
+    QLineEdit* Edit;
+    TFieldRef Field;
+    QString Shown;
+};
+
+} // namespace zelvo

@@ -1,0 +1,49 @@
+#include "editors/FitGrid.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <algorithm>
+#include <vector>
+
+namespace zelvo {
+
+namespace {
+constexpr int ScrollBar = 21;
+constexpr int Frame = 3;
+} // namespace
+
+TGridFit ComputeGridFit(int rowPitch, int lineWidth, std::span<const int> columnWidths, int rows, int availableWidth,
+                        int availableHeight) {
+    TGridFit fit;
+    if (rowPitch <= 0)
+        return fit;
+    int rowsThatFit = availableHeight / rowPitch;
+    fit.VerticalBar = rowsThatFit < rows;
+    fit.Width = fit.VerticalBar ? ScrollBar : Frame;
+    for (int width : columnWidths) {
+        if (fit.Width + width + lineWidth > availableWidth) {
+            fit.HorizontalBar = true;
+            rowsThatFit = std::max(0, (availableHeight - ScrollBar) / rowPitch);
+            fit.VerticalBar = rowsThatFit < rows;
+            fit.Height = ScrollBar + std::min(rowsThatFit, rows) * rowPitch;
+            return fit;
+        }
+        fit.Width += width + lineWidth;
+    }
+    fit.Height = Frame + std::min(rowsThatFit, rows) * rowPitch;
+    return fit;
+}
+
+void FitGrid(QTableWidget* grid, int availableWidth, int availableHeight) {
+    std::vector<int> widths;
+    for (int c = 0; c < grid->columnCount(); ++c)
+        widths.push_back(grid->columnWidth(c));
+    const int lineWidth = grid->showGrid() ? 1 : 0;
+    const int pitch = grid->verticalHeader()->defaultSectionSize() + lineWidth;
+    const TGridFit fit = ComputeGridFit(pitch, lineWidth, widths, grid->rowCount(), availableWidth, availableHeight);
+    grid->resize(fit.Width, fit.Height);
+    grid->setVerticalScrollBarPolicy(fit.VerticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    grid->setHorizontalScrollBarPolicy(fit.HorizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace zelvo

@@ -1,0 +1,156 @@
+#include "editors/GenericPrintout.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <algorithm>
+#include <vector>
+
+namespace zelvo {
+
+namespace {
+
+struct TPrintedText {
+    QPointF At; // in printer pixels, relative to the page's top left
+    QString Text;
+};
+
+constexpr int CaptionAdvance = 40; // printer pixels between the caption and the controls
+
+class TCollector {
+public:
+    TCollector(QWidget& page, double scale) : Page(page), Scale(scale) {}
+
+    void Collect(QWidget* widget) {
+        if (!widget->isVisibleTo(&Page))
+            return;
+        const QPointF at = QPointF(widget->mapTo(&Page, QPoint(0, 0))) * Scale;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            Add(at, label->text());
+        } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+            Add(at, spin->text());
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) && !qobject_cast<QComboBox*>(edit->parentWidget()))
+                Add(at, edit->echoMode() == QLineEdit::Normal ? edit->text() : QString(edit->text().size(), '*'));
+        } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            Add(at, combo->currentText());
+        } else if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+            Add(at, QString::fromUtf8(check->isChecked() ? "[×]  " : "[  ]  ") + check->text());
+        } else if (auto* grid = qobject_cast<QTableWidget*>(widget)) {
+            CollectGrid(grid, at);
+        } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
+            Add(at, group->title());
+            CollectChildren(group);
+        } else if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+            if (area->widget())
+                Collect(area->widget());
+        } else if (qobject_cast<QTabBar*>(widget) || qobject_cast<QAbstractScrollArea*>(widget)) {
+            // tab bars print beside the caption; other scrolling views have no text of their own
+        } else {
+            CollectChildren(widget);
+        }
+    }
+
+    void CollectChildren(QWidget* parent) {
+        for (QObject* child : parent->children())
+            if (auto* widget = qobject_cast<QWidget*>(child); widget && widget->isWindow() == false)
+                Collect(widget);
+    }
+
+    std::vector<TPrintedText> Texts;
+
+private:
+    void Add(QPointF at, const QString& text) {
+        if (!text.isEmpty())
+            Texts.push_back({at, text});
+    }
+    void CollectGrid(QTableWidget* grid, QPointF at) {
+        const double rowHeight = grid->verticalHeader()->defaultSectionSize() * Scale;
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            double x = 0;
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                if (const QTableWidgetItem* item = grid->item(r, c))
+                    Add(at + QPointF(x, r * rowHeight), item->text());
+                x += grid->columnWidth(c) * Scale;
+            }
+        }
+    }
+
+    QWidget& Page;
+    double Scale;
+};
+
+QString SelectedTab(QWidget& page) {
+    if (auto* tabs = page.findChild<QTabWidget*>())
+        return tabs->tabText(tabs->currentIndex());
+    if (auto* bar = page.findChild<QTabBar*>())
+        return bar->tabText(bar->currentIndex());
+    return {};
+}
+
+} // namespace
+
+void PrintGeneric(QWidget& page, QPrinter& printer) {
+    // A page that was never shown has not been laid out yet: its controls would all print at
+    // its corner.
+    page.ensurePolished();
+    for (QWidget* widget : page.findChildren<QWidget*>())
+        if (widget->layout())
+            widget->layout()->activate();
+    if (page.layout())
+        page.layout()->activate();
+    printer.setFullPage(true);
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return;
+    const double resolution = printer.resolution();
+    const double scale = resolution / std::max(1, page.logicalDpiX());
+    const QPointF origin(resolution, resolution);
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    const double usableWidth = std::max(1.0, paper.width() - 2 * resolution);
+    const double usableHeight = std::max(1.0, paper.height() - 2 * resolution - CaptionAdvance);
+
+    QFont bold = page.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    QString caption = page.windowTitle();
+    if (const QString tab = SelectedTab(page); !tab.isEmpty())
+        caption += "  /  " + tab;
+    painter.drawText(origin + QPointF(0, painter.fontMetrics().ascent()), caption);
+    painter.setFont(page.font());
+
+    TCollector collector(page, scale);
+    collector.CollectChildren(&page);
+    // Sheets across, then down: a control prints on the sheet its scaled place falls on.
+    auto sheet = [&](const TPrintedText& t) {
+        return std::pair(static_cast<int>(t.At.x() / usableWidth), static_cast<int>(t.At.y() / usableHeight));
+    };
+    std::stable_sort(collector.Texts.begin(), collector.Texts.end(), [&](const auto& a, const auto& b) {
+        return std::tuple(sheet(a), a.At.y(), a.At.x()) < std::tuple(sheet(b), b.At.y(), b.At.x());
+    });
+    std::pair<int, int> current{0, 0};
+    const double ascent = painter.fontMetrics().ascent();
+    for (const TPrintedText& text : collector.Texts) {
+        const auto where = sheet(text);
+        if (where != current) {
+            printer.newPage();
+            current = where;
+        }
+        const QPointF onSheet(text.At.x() - where.first * usableWidth, text.At.y() - where.second * usableHeight);
+        painter.drawText(origin + QPointF(0, CaptionAdvance + ascent) + onSheet, text.Text);
+    }
+}
+
+} // namespace zelvo

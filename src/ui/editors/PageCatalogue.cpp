@@ -1,0 +1,42 @@
+#include "editors/PageCatalogue.h"
+
+#include <functional>
+#include <map>
+
+#include "editors/TFInfo.h"
+#include "editors/TFMemo.h"
+#include "editors/TopicIndex.h"
+
+namespace zelvo {
+
+namespace {
+
+using TFactory = std::function<std::unique_ptr<TDForm>(const TPageContext&)>;
+
+const std::map<int, TFactory>& Catalogue() {
+    static const std::map<int, TFactory> catalogue = {
+        {GroupTopic,
+         [](const TPageContext& c) {
+             return std::make_unique<TFMemo>(c.Owner, *c.Data, *c.Texts, c.DescriptionText);
+         }},
+    };
+    return catalogue;
+}
+
+} // namespace
+
+std::unique_ptr<TDForm> CreatePage(int topic, const TPageContext& context) {
+    const auto& catalogue = Catalogue();
+    if (const auto found = catalogue.find(topic); found != catalogue.end())
+        return found->second(context);
+    return std::make_unique<TFInfo>(context.Owner, *context.Data, *context.Texts);
+}
+
+std::vector<int> TopicsWithPages() {
+    std::vector<int> topics;
+    for (const auto& [topic, factory] : Catalogue())
+        topics.push_back(topic);
+    return topics;
+}
+
+} // namespace zelvo

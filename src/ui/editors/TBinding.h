@@ -1,0 +1,34 @@
+// A binding ties one control of an editor page to one field of the image. The page declares
+// its bindings; the page base loads, stores and enables them all. A binding writes its field
+// back only when its control differs from what it showed, so leaving a page without an edit
+// never rewrites a byte through a lossy conversion.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace zelvo {
+
+class TData;
+
+class TBinding {
+public:
+    virtual ~TBinding() = default;
+    // Shows the field and remembers what was shown.
+    virtual void Load(const TData& data) = 0;
+    // Writes the control's value back when it was changed since Load.
+    virtual void Store(TData& data) = 0;
+    virtual QWidget* Control() const = 0;
+    virtual void SetEditable(bool editable) { Control()->setEnabled(editable); }
+};
+
+// The design-time hint of a number field: "range,Firemně:factory,Krok:step"; the translator
+// replaces the two labels by the language's (range-hint rule of tag 8000).
+QString RangeHint(int minimum, int maximum, int factory, int step);
+// The design-time hint of a default value: "Firemně: value" (default-hint rule of tag 8100).
+QString DefaultHint(const QString& value);
+
+inline constexpr int RangeHintTag = 8000;
+inline constexpr int DefaultHintTag = 8100;
+
+} // namespace zelvo

@@ -1,0 +1,365 @@
+#include "editors/TKonfigurace.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "config/TData.h"
+#include "config/TDialogHost.h"
+#include "editors/PageCatalogue.h"
+#include "editors/TDForm.h"
+#include "editors/Tags.h"
+#include "editors/TopicIndex.h"
+#include "text/TNLS.h"
+
+namespace zelvo {
+
+namespace {
+constexpr int TopicRole = Qt::UserRole;
+constexpr int TextIdRole = Qt::UserRole + 1;
+constexpr int TreePositionRole = Qt::UserRole + 2;
+constexpr int PageMargin = 4;
+constexpr int TabCaptionTexts = 6150;
+const char* const DesignTabCaptions[4] = {"První instalace", "Tématický rejstřík", "Abecední rejstřík",
+                                          "Zkrácené volby"};
+
+QListWidget* MakeList(const TNLS& texts, std::span<const TIndexEntry> entries, bool sorted) {
+    auto* list = new QListWidget;
+    for (const TIndexEntry& entry : entries) {
+        auto* item = new QListWidgetItem(QString::fromStdString(texts.GetText(entry.TextId)), list);
+        item->setData(TopicRole, entry.Topic);
+        item->setData(TextIdRole, entry.TextId);
+    }
+    list->setSortingEnabled(sorted);
+    return list;
+}
+} // namespace
+
+TKonfigurace::TKonfigurace(QWidget* parent, TDialogHost& host, const TNLS& texts, int splitterPosition,
+                           const QString& name)
+    : QMdiSubWindow(parent), Host(host), Nls(texts), Data(std::make_unique<TData>(TImageVariant::Full, host)),
+      SplitterWidth(splitterPosition), DocumentName(name) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    SetTag(this, 6100);
+    resize(517, 333);
+
+    auto* content = new QWidget(this);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TabWidget = new QTabWidget(content);
+    layout->addWidget(TabWidget, 1);
+    auto* status = new QStatusBar(content);
+    OriginPanel = new QLabel(QStringLiteral("---"), status);
+    LinkPanel = new QLabel(status);
+    status->addWidget(OriginPanel);
+    status->addWidget(LinkPanel, 1);
+    layout->addWidget(status);
+    setWidget(content);
+
+    // The title bar and the page area are shared: they move to the tab that is shown.
+    PagePanel = new QWidget;
+    auto* panelLayout = new QVBoxLayout(PagePanel);
+    panelLayout->setContentsMargins(PageMargin, 0, 0, 0);
+    Title = new QLabel(PagePanel);
+    Title->setFrameShape(QFrame::Panel);
+    Title->setFrameShadow(QFrame::Raised);
+    QFont bold = Title->font();
+    bold.setBold(true);
+    Title->setFont(bold);
+    PageArea = new QScrollArea(PagePanel);
+    PageArea->setWidgetResizable(true);
+    panelLayout->addWidget(Title);
+    panelLayout->addWidget(PageArea, 1);
+
+    BuildIndexes();
+    connect(TabWidget, &QTabWidget::currentChanged, this, &TKonfigurace::OnTabChanged);
+    for (int t = 0; t < 4; ++t)
+        if (const std::string text = Nls.GetText(TabCaptionTexts + t); !text.empty())
+            TabWidget->setTabText(t, QString::fromStdString(text));
+    TabWidget->setCurrentIndex(Thematic);
+    OnTabChanged(Thematic);
+    UpdateCaption();
+}
+
+TKonfigurace::~TKonfigurace() {
+    Closing = true;
+    DestroyPage();
+}
+
+void TKonfigurace::BuildIndexes() {
+    FirstList = MakeList(Nls, FirstInstallationIndex(), true);
+    AlphabeticalList = MakeList(Nls, AlphabeticalIndex(), true);
+    ShortDialList = MakeList(Nls, ShortDialIndex(), false);
+
+    TreeIndex = new QTreeWidget;
+    TreeIndex->setHeaderHidden(true);
+    const auto tree = ThematicTree();
+    std::vector<QTreeWidgetItem*> lastAtLevel(3, nullptr);
+    const QIcon topicIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+        const TTreeNode& node = tree[i];
+        QTreeWidgetItem* item = node.Level == 0 ? new QTreeWidgetItem(TreeIndex)
+                                                : new QTreeWidgetItem(lastAtLevel[node.Level - 1]);
+        item->setData(0, TreePositionRole, static_cast<int>(i));
+        item->setData(0, TextIdRole, node.TextId);
+        item->setText(0, QString::fromStdString(Nls.GetText(node.TextId)));
+        item->setIcon(0, topicIcon);
+        if (node.Level > 0)
+            lastAtLevel[node.Level - 1]->setIcon(0, groupIcon);
+        lastAtLevel[node.Level] = item;
+    }
+    TreeIndex->installEventFilter(this);
+    connect(TreeIndex, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon)); });
+    connect(TreeIndex, &QTreeWidget::itemCollapsed, this,
+            [this](QTreeWidgetItem* item) { item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon)); });
+
+    QWidget* indexes[4] = {FirstList, TreeIndex, AlphabeticalList, ShortDialList};
+    for (int t = 0; t < 4; ++t) {
+        Splitters[t] = new QSplitter(Qt::Horizontal);
+        Splitters[t]->addWidget(indexes[t]);
+        PageSlots[t] = new QWidget;
+        auto* slotLayout = new QVBoxLayout(PageSlots[t]);
+        slotLayout->setContentsMargins(0, 0, 0, 0);
+        Splitters[t]->addWidget(PageSlots[t]);
+        Splitters[t]->setStretchFactor(1, 1);
+        Splitters[t]->setSizes({SplitterWidth, std::max(1, width() - SplitterWidth)});
+        connect(Splitters[t], &QSplitter::splitterMoved, this, [this, t](int position) {
+            SetSplitterPosition(position);
+            emit SplitterMoved(position);
+        });
+        TabWidget->addTab(Splitters[t], QString::fromUtf8(DesignTabCaptions[t]));
+    }
+    for (Tab tab : {FirstInstallation, Alphabetical, ShortDialling}) {
+        QListWidget* list = List(tab);
+        list->setCurrentRow(0);
+        connect(list, &QListWidget::currentRowChanged, this, [this, tab](int row) { OnListSelection(tab, row); });
+    }
+    TreeIndex->setCurrentItem(TreeIndex->topLevelItem(0));
+    connect(TreeIndex, &QTreeWidget::currentItemChanged, this, &TKonfigurace::OnTreeSelection);
+}
+
+QListWidget* TKonfigurace::List(Tab tab) const {
+    switch (tab) {
+    case FirstInstallation:
+        return FirstList;
+    case Alphabetical:
+        return AlphabeticalList;
+    case ShortDialling:
+        return ShortDialList;
+    case Thematic:
+        break;
+    }
+    return nullptr;
+}
+
+void TKonfigurace::SetSplitterPosition(int width) {
+    SplitterWidth = width;
+    for (QSplitter* splitter : Splitters) {
+        const QSignalBlocker quiet(splitter);
+        const int total = std::max(splitter->width(), width + 1);
+        splitter->setSizes({width, total - width});
+    }
+}
+
+void TKonfigurace::DestroyPage() {
+    if (!CurrentPage)
+        return;
+    CurrentPage->hide();
+    CurrentPage->Leave();
+    PageArea->takeWidget();
+    CurrentPage.reset();
+}
+
+void TKonfigurace::ShowPage(int topic, int descriptionText) {
+    DestroyPage();
+    TPageContext context{PageArea, Data.get(), &Nls, Jump, descriptionText};
+    CurrentPage = CreatePage(topic, context);
+    CurrentPage->Open();
+    PageArea->setWidget(CurrentPage.get());
+    CurrentPage->show();
+    Title->setText(CurrentPage->Caption());
+}
+
+void TKonfigurace::ShowTopic(int topic) { ShowPage(topic, 0); }
+
+void TKonfigurace::ShowGroup(int treePosition) {
+    const TTreeNode& node = ThematicTree()[static_cast<std::size_t>(treePosition)];
+    ShowPage(GroupTopic, GroupDescriptionBase + node.Value);
+}
+
+void TKonfigurace::OnTreeSelection(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+    if (!current || Selecting)
+        return;
+    // The shown page may keep the user on its topic.
+    if (previous && CurrentPage && !CurrentPage->AcceptInput()) {
+        const QSignalBlocker quiet(TreeIndex);
+        TreeIndex->setCurrentItem(previous);
+        return;
+    }
+    const int position = current->data(0, TreePositionRole).toInt();
+    if (IsGroup(ThematicTree(), static_cast<std::size_t>(position)))
+        ShowGroup(position);
+    else
+        ShowTopic(ThematicTree()[static_cast<std::size_t>(position)].Value);
+}
+
+void TKonfigurace::OnListSelection(Tab tab, int row) {
+    if (Selecting || row < 0 || TabWidget->currentIndex() != tab)
+        return;
+    ShowTopic(List(tab)->item(row)->data(TopicRole).toInt());
+}
+
+void TKonfigurace::OnTabChanged(int tab) {
+    DestroyPage();
+    PageSlots[tab]->layout()->addWidget(PagePanel);
+    SetSplitterPosition(SplitterWidth);
+    ShowCurrentEntry();
+}
+
+void TKonfigurace::ShowCurrentEntry() {
+    const int tab = TabWidget->currentIndex();
+    if (tab == Thematic) {
+        if (QTreeWidgetItem* item = TreeIndex->currentItem())
+            OnTreeSelection(item, nullptr);
+        return;
+    }
+    QListWidget* list = List(static_cast<Tab>(tab));
+    if (list->currentItem())
+        ShowTopic(list->currentItem()->data(TopicRole).toInt());
+}
+
+void TKonfigurace::JumpToTopic(int topic, std::array<int, 3> parameters) {
+    Jump = parameters;
+    QTimer::singleShot(0, this, [this, topic] { HandleJump(topic); });
+}
+
+void TKonfigurace::HandleJump(int topic) {
+    const int tab = TabWidget->currentIndex();
+    if (tab == Thematic) {
+        for (QTreeWidgetItemIterator it(TreeIndex); *it; ++it) {
+            const int position = (*it)->data(0, TreePositionRole).toInt();
+            if (!IsGroup(ThematicTree(), static_cast<std::size_t>(position)) &&
+                ThematicTree()[static_cast<std::size_t>(position)].Value == topic) {
+                if (TreeIndex->currentItem() == *it)
+                    ShowTopic(topic);
+                else
+                    TreeIndex->setCurrentItem(*it); // its selection shows the page
+                break;
+            }
+        }
+    } else if (tab == FirstInstallation || tab == Alphabetical) {
+        QListWidget* list = List(static_cast<Tab>(tab));
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(TopicRole).toInt() != topic)
+                continue;
+            {
+                const QSignalBlocker quiet(list);
+                list->setCurrentRow(row);
+            }
+            ShowTopic(topic);
+            break;
+        }
+    }
+    Jump = {0, 0, 0};
+}
+
+void TKonfigurace::ReloadPage() {
+    if (CurrentPage && !Closing)
+        CurrentPage->Reload();
+}
+
+void TKonfigurace::StorePageInput() {
+    if (CurrentPage)
+        CurrentPage->StoreInput();
+}
+
+bool TKonfigurace::PageAcceptsInput() { return !CurrentPage || CurrentPage->AcceptInput(); }
+
+void TKonfigurace::PrintPage(QPrinter& printer) {
+    if (CurrentPage)
+        CurrentPage->Print(printer);
+}
+
+void TKonfigurace::UpdateTexts() {
+    for (int t = 0; t < 4; ++t)
+        if (const std::string text = Nls.GetText(TabCaptionTexts + t); !text.empty())
+            TabWidget->setTabText(t, QString::fromStdString(text));
+    for (QListWidget* list : {FirstList, AlphabeticalList, ShortDialList}) {
+        const QListWidgetItem* selected = list->currentItem();
+        const int topRow = list->row(list->itemAt(0, 0));
+        const QSignalBlocker quiet(list);
+        for (int row = 0; row < list->count(); ++row)
+            list->item(row)->setText(QString::fromStdString(Nls.GetText(list->item(row)->data(TextIdRole).toInt())));
+        if (list->isSortingEnabled())
+            list->sortItems();
+        if (selected)
+            list->setCurrentItem(const_cast<QListWidgetItem*>(selected));
+        if (topRow >= 0 && topRow < list->count())
+            list->scrollToItem(list->item(topRow), QAbstractItemView::PositionAtTop);
+    }
+    for (QTreeWidgetItemIterator it(TreeIndex); *it; ++it)
+        (*it)->setText(0, QString::fromStdString(Nls.GetText((*it)->data(0, TextIdRole).toInt())));
+    if (CurrentPage) {
+        CurrentPage->UpdateTexts();
+        Title->setText(CurrentPage->Caption());
+    }
+}
+
+void TKonfigurace::SetName(const QString& name) {
+    DocumentName = name;
+    UpdateCaption();
+}
+
+void TKonfigurace::SetSiteName(const QString& site) {
+    SiteName = site;
+    UpdateCaption();
+}
+
+void TKonfigurace::UpdateCaption() {
+    setWindowTitle(SiteName.isEmpty() ? DocumentName : SiteName + " : " + DocumentName);
+}
+
+void TKonfigurace::SetStatus(const QString& origin, const QString& link) {
+    OriginPanel->setText(origin);
+    LinkPanel->setText(link);
+}
+
+QString TKonfigurace::StatusOrigin() const { return OriginPanel->text(); }
+QString TKonfigurace::StatusLink() const { return LinkPanel->text(); }
+
+void TKonfigurace::closeEvent(QCloseEvent* event) {
+    if (!Closing && CloseQuestion && !CloseQuestion(*this)) {
+        event->ignore();
+        return;
+    }
+    Closing = true;
+    DestroyPage();
+    QMdiSubWindow::closeEvent(event);
+}
+
+bool TKonfigurace::eventFilter(QObject* watched, QEvent* event) {
+    // Enter opens a closed group of the tree and closes an open one.
+    if (watched == TreeIndex && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && TreeIndex->currentItem() &&
+            TreeIndex->currentItem()->childCount() > 0) {
+            TreeIndex->currentItem()->setExpanded(!TreeIndex->currentItem()->isExpanded());
+            return true;
+        }
+    }
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
+} // namespace zelvo

@@ -1,0 +1,152 @@
+// The editor page base: bindings, the access level, grid fitting and the generic printout.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "config/TData.h"
+#include "editors/Bindings.h"
+#include "editors/FitGrid.h"
+#include "editors/TDForm.h"
+#include "support/TTempDir.h"
+#include "TUiTestHost.h"
+
+namespace zelvo {
+namespace {
+
+// A page with one binding of every kind on the global settings.
+class TSamplePage : public TDForm {
+public:
+    TSamplePage(TData& image, const TNLS& texts) : TDForm(nullptr, image, texts) {
+        setWindowTitle("Sample page");
+        auto* layout = new QVBoxLayout(this);
+        Number = new QSpinBox(this);
+        Check = new QCheckBox("Bit two", this);
+        Selector = new QComboBox(this);
+        Digits = new QLineEdit(this);
+        Grid = new QTableWidget(2, 2, this);
+        Grid->setItem(1, 1, new QTableWidgetItem("cell text"));
+        for (QWidget* w : std::initializer_list<QWidget*>{Number, Check, Selector, Digits, Grid})
+            layout->addWidget(w);
+        Bind<TNumberBinding>(Number, TFieldRef{TField::Byte(TTableId::GlobalSettings, 9)},
+                             TNumberBinding::TRange{0, 2550, 10, 200, 0});
+        Bind<TCheckBinding>(Check, TFieldRef{TField::Bit(TTableId::GlobalSettings, 11, 0x04)});
+        Bind<TSelectorBinding>(Selector, TFieldRef{TField::Byte(TTableId::GlobalSettings, 12)},
+                               std::vector<TSelectorBinding::TEntry>{{"ten", 10}, {"twenty", 20}});
+        Bind<TTextBinding>(Digits, TFieldRef{TField::Symbols(TTableId::EmergencyNumbers, 0, 5)});
+    }
+    QSpinBox* Number;
+    QCheckBox* Check;
+    QComboBox* Selector;
+    QLineEdit* Digits;
+    QTableWidget* Grid;
+};
+
+std::vector<std::uint8_t> Snapshot(const TData& data) {
+    std::vector<std::uint8_t> all;
+    for (const TTableRow& row : TableCatalogue) {
+        const auto table = data.Table(row.Id);
+        all.insert(all.end(), table.begin(), table.end());
+    }
+    return all;
+}
+
+TEST(PageFramework, StoringWithoutAnEditLeavesEveryByte) {
+    test::TUiTestHost host;
+    TData data(TImageVariant::Full, host);
+    data.AccessLevel = Access::Supervisor;
+    auto global = data.Table(TTableId::GlobalSettings);
+    global[9] = 0xFF;  // 2550: beyond nothing, but a step of 10 shows it lossy-free
+    global[12] = 77;   // a code the selector does not offer
+    const auto before = Snapshot(data);
+    TSamplePage page(data, host.Nls);
+    page.Open();
+    EXPECT_EQ(page.Number->value(), 2550);
+    EXPECT_EQ(page.Selector->currentIndex(), -1); // unknown code: empty
+    page.Leave();
+    EXPECT_EQ(Snapshot(data), before);
+
+    // Edits reach their bytes and only theirs.
+    page.Number->setValue(120);
+    page.Check->setChecked(!page.Check->isChecked());
+    page.Selector->setCurrentIndex(1);
+    page.Digits->setText("0*1");
+    page.StoreInput();
+    EXPECT_EQ(global[9], 12);
+    EXPECT_EQ(global[11] & 0x04, 0x04);
+    EXPECT_EQ(global[12], 20);
+    EXPECT_EQ(std::vector<std::uint8_t>(data.Table(TTableId::EmergencyNumbers).begin(),
+                                        data.Table(TTableId::EmergencyNumbers).begin() + 5),
+              (std::vector<std::uint8_t>{10, 11, 1, 0, 0}));
+    page.Selector->setCurrentIndex(-1); // emptied: 255
+    page.StoreInput();
+    EXPECT_EQ(global[12], 255);
+    EXPECT_EQ(page.Number->toolTip(), QString::fromUtf8("0-2550,Firemně:200,Krok:10"));
+}
+
+TEST(PageFramework, UserLevelDisablesEveryInput) {
+    test::TUiTestHost host;
+    TData data(TImageVariant::Full, host);
+    data.AccessLevel = Access::User;
+    TSamplePage page(data, host.Nls);
+    page.Open();
+    for (QWidget* w : std::initializer_list<QWidget*>{page.Number, page.Check, page.Selector, page.Digits})
+        EXPECT_FALSE(w->isEnabled());
+    EXPECT_EQ(page.Grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    data.AccessLevel = Access::Supervisor;
+    page.Reload();
+    EXPECT_TRUE(page.Digits->isEnabled());
+    EXPECT_NE(page.Grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+TEST(PageFramework, FitGridExample) {
+    const int widths[] = {50, 50, 50};
+    const TGridFit fit = ComputeGridFit(25, 1, widths, 10, 200, 100);
+    EXPECT_EQ(fit.Width, 174);
+    EXPECT_EQ(fit.Height, 103);
+    EXPECT_TRUE(fit.VerticalBar);
+    EXPECT_FALSE(fit.HorizontalBar);
+    // Too narrow: a horizontal bar, and the rows that fit above it.
+    const TGridFit narrow = ComputeGridFit(25, 1, widths, 10, 100, 100);
+    EXPECT_TRUE(narrow.HorizontalBar);
+    EXPECT_EQ(narrow.Height, 21 + 3 * 25);
+    // Everything fits: no bars.
+    const TGridFit roomy = ComputeGridFit(25, 1, widths, 2, 400, 400);
+    EXPECT_FALSE(roomy.VerticalBar);
+    EXPECT_EQ(roomy.Width, 3 + 3 * 51);
+    EXPECT_EQ(roomy.Height, 3 + 2 * 25);
+}
+
+TEST(PageFramework, GenericPrintoutWritesTheControlsAsText) {
+    test::TUiTestHost host;
+    TData data(TImageVariant::Full, host);
+    TSamplePage page(data, host.Nls);
+    page.Open();
+    page.Digits->setText("4711");
+    test::TTempDir dir;
+    const QString pdf = QString::fromStdString((dir / "page.pdf").string());
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        page.Print(printer);
+    }
+    QProcess toText;
+    toText.start("pdftotext", {"-layout", pdf, "-"});
+    if (!toText.waitForFinished(10000) || toText.exitCode() != 0)
+        GTEST_SKIP() << "pdftotext is not available";
+    const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+    EXPECT_TRUE(text.contains("Sample page"));
+    EXPECT_TRUE(text.contains("4711"));
+    EXPECT_TRUE(text.contains("Bit two"));
+    EXPECT_TRUE(text.contains("cell text"));
+}
+
+} // namespace
+} // namespace zelvo
