@@ -342,7 +342,7 @@ TEST(ConfigFile, ShortDialEntriesOfOlderSoftwareAreConverted) {
     SetBe16(index, 6, 0); // a second reference to the same entry is converted once
     auto bytes = BuildFileBytes(f.Data);
     // Pretend an older program saved it: version 2.05 in a file without a checksum.
-    bytes.resize(bytes.size() - 16);
+    bytes.erase(bytes.end() - 16, bytes.end());
     bytes[1] = 'C';
     bytes[4] = 0x02;
     bytes[5] = 0x05;
