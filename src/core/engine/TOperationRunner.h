@@ -19,7 +19,7 @@ struct TDialogSetup {
     std::string FirstLine;
     std::uint16_t Style = 0;
     int DefaultButton = 1;
-    std::string SecondLine;
+    std::string SecondLine{};
 };
 
 // The password dialog: the user picks the user or supervisor entry and types a password;

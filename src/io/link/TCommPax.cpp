@@ -1,0 +1,63 @@
+#include "link/TCommPax.h"
+
+#include "link/ECommError.h"
+#include "link/FrameWriter.h"
+
+namespace zelvo {
+
+TCommPax::TCommPax(QObject* parent) : TComm(parent) {
+    Receiver.OnRxPacket = [this](std::uint16_t count, ConstBytes data) {
+        if (OnRxPacket)
+            OnRxPacket(count, data);
+    };
+    Receiver.OnRxChr = [this](std::uint8_t byte) {
+        PurgeOut();
+        if (OnRxChr)
+            OnRxChr(byte);
+    };
+    connect(this, &TComm::RxChar, this, &TCommPax::RxChar);
+}
+
+void TCommPax::WritePacket(std::uint8_t sequence, ConstBytes payload) {
+    Outgoing.clear();
+    AppendSerialFrame(Outgoing, sequence, payload, FrameCrc(sequence, payload));
+    Write(Outgoing); // a write that times out is not repeated; the engine's time-out is
+}
+
+void TCommPax::RxChar() {
+    // A handler that waits for the port (a write, say) may let this run again inside itself;
+    // the outer call goes on reading until nothing is left, so bytes keep their order.
+    if (!Enabled() || Receiving)
+        return;
+    Receiving = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{Receiving};
+    try {
+        for (int count = ReadWaiting(Work); count > 0; count = ReadWaiting(Work))
+            Receiver.Feed(ConstBytes(Work).first(static_cast<std::size_t>(count)));
+    } catch (const ECommError& error) {
+        Close();
+        emit PortFailed(QString::fromStdString(error.what()));
+    }
+}
+
+bool TCommPax::Set(const std::string& settings, std::string& error) {
+    const auto parsed = ParsePortSettings(settings, error);
+    if (!parsed)
+        return false;
+    if (!parsed->Device.empty())
+        SetDeviceName(parsed->Device);
+    if (parsed->BaudRate)
+        SetBaudRate(*parsed->BaudRate);
+    if (parsed->Parity)
+        SetParity(*parsed->Parity);
+    if (parsed->DataBits)
+        SetDataBits(*parsed->DataBits);
+    if (parsed->StopBits)
+        SetStopBits(*parsed->StopBits);
+    return true;
+}
+
+} // namespace zelvo

@@ -1,0 +1,84 @@
+// zelvo-sim: serves a modelled exchange over TCP (bare payloads), UDP (frames in datagrams)
+// and a pseudo-terminal (serial frames), with faults on demand. It prints where it serves,
+// one line per transport, then "ready"; SIGINT or SIGTERM end it.
+#include <QCoreApplication>
+#include <cstdio>
+#include <memory>
+
+#include "server/TPtySimServer.h"
+#include "server/TQuitOnSignals.h"
+#include "server/TSimExchange.h"
+#include "server/TSimOptions.h"
+#include "server/TTcpSimServer.h"
+#include "server/TUdpSimServer.h"
+
+using namespace zelvo::sim;
+
+namespace {
+
+// The exchange the simulator starts with. Every source of a model (a setup today) lands here.
+TExchangeModel MakeModel(const TSimOptions& options) {
+    return TExchangeModel(options.Setup);
+}
+
+int Fail(const QString& message) {
+    std::fprintf(stderr, "zelvo-sim: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    TSimOptions options;
+    QString error;
+    bool help = false;
+    if (!ParseSimOptions(QCoreApplication::arguments(), options, error, help)) {
+        std::fprintf(stderr, "zelvo-sim: %s\n", qPrintable(error));
+        return 2;
+    }
+    if (help) {
+        std::printf("%s", qPrintable(error));
+        return 0;
+    }
+    if (!options.Tcp && !options.Udp && !options.Pty)
+        return Fail("nothing to serve");
+
+    TQuitOnSignals quitOnSignals;
+    if (!quitOnSignals.Installed())
+        return Fail("cannot watch for signals");
+    TSimExchange exchange(MakeModel(options), options.Faults, options.Log);
+    const TExchangeSetup& setup = exchange.Model().Setup();
+    std::printf("zelvo-sim: software %X.%02X, %d internal lines (%d system phones), %d external, %d E&M, %d GSM, "
+                "%d ISDN\n",
+                setup.Version >> 8, setup.Version & 0xFF, setup.InternalLines, setup.SystemPhones, setup.ExternalLines,
+                setup.EmLines, setup.GsmLines, setup.IsdnChannels);
+
+    std::unique_ptr<TTcpSimServer> tcp;
+    std::unique_ptr<TUdpSimServer> udp;
+    std::unique_ptr<TPtySimServer> pty;
+    const QString host = options.Host.toString();
+    if (options.Tcp) {
+        tcp = std::make_unique<TTcpSimServer>(exchange);
+        if (!tcp->Listen(options.Host, options.TcpPort))
+            return Fail("TCP: " + tcp->Error());
+        std::printf("tcp %s %u\n", qPrintable(host), tcp->Port());
+    }
+    if (options.Udp) {
+        udp = std::make_unique<TUdpSimServer>(exchange);
+        if (!udp->Listen(options.Host, options.UdpPort))
+            return Fail("UDP: " + udp->Error());
+        std::printf("udp %s %u\n", qPrintable(host), udp->Port());
+    }
+    if (options.Pty) {
+        pty = std::make_unique<TPtySimServer>(exchange);
+        if (!pty->Open())
+            return Fail("pseudo-terminal: " + pty->Error());
+        std::printf("pty %s\n", qPrintable(pty->DevicePath()));
+    }
+    std::printf("ready\n");
+    std::fflush(stdout);
+    const int result = QCoreApplication::exec();
+    std::fprintf(stderr, "zelvo-sim: stopped\n");
+    return result;
+}

@@ -1,0 +1,64 @@
+#include "server/TSimExchange.h"
+
+#include <cstdio>
+
+namespace zelvo::sim {
+
+namespace {
+
+std::string Hex(ConstBytes bytes, std::size_t limit) {
+    std::string text;
+    char cell[4];
+    for (std::size_t i = 0; i < bytes.size() && i < limit; ++i) {
+        std::snprintf(cell, sizeof cell, "%02X ", bytes[i]);
+        text += cell;
+    }
+    if (bytes.size() > limit)
+        text += "... ";
+    return text + "(" + std::to_string(bytes.size()) + " bytes)";
+}
+
+} // namespace
+
+TSimExchange::TSimExchange(TExchangeModel model, const TSimFaults& faults, bool log, QObject* parent)
+    : QObject(parent), Exchange(std::move(model)), Plan(faults), Counter(faults), Log(log) {
+    if (faults.StatusOnce > 0)
+        Exchange.AddFault({TFaultKind::Status, -1, -1, 1, static_cast<std::uint8_t>(faults.StatusOnce)});
+}
+
+TPlannedAnswer TSimExchange::Answer(ConstBytes request, const char* transport) {
+    TPlannedAnswer planned;
+    planned.Faults = Counter.Next();
+    planned.Payload = Exchange.Answer(request);
+    if (planned.Faults.Drop)
+        planned.Payload.reset();
+    if (Log) {
+        std::fprintf(stderr, "%s > %s\n", transport, Hex(request, 8).c_str());
+        if (planned.Payload)
+            std::fprintf(stderr, "%s < %s\n", transport, Hex(*planned.Payload, 8).c_str());
+        else
+            std::fprintf(stderr, "%s < (silent)\n", transport);
+    }
+    return planned;
+}
+
+std::optional<std::size_t> TSimExchange::RequestLength(ConstBytes stream) const {
+    if (stream.empty())
+        return std::nullopt;
+    constexpr std::uint8_t Read = 0, Write = 1;
+    if (stream[0] != Read && stream[0] != Write)
+        return stream.size(); // service commands: whatever came
+    if (stream.size() < 3)
+        return std::nullopt;
+    if (stream[0] == Read)
+        return 3;
+    const int block = stream[1];
+    if (!Exchange.HasBlock(block) || stream[2] >= Exchange.PartCount(block))
+        return stream.size(); // the model will refuse it whole
+    const std::size_t length = 3 + Exchange.PartSize(block, stream[2]);
+    if (stream.size() < length)
+        return std::nullopt;
+    return length;
+}
+
+} // namespace zelvo::sim

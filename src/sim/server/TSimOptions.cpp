@@ -1,0 +1,144 @@
+#include "server/TSimOptions.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace zelvo::sim {
+
+std::uint16_t VersionWordOf(const QString& text) {
+    static const QRegularExpression pattern("^([0-9])\\.([0-9]{1,2})$");
+    const auto match = pattern.match(text.trimmed());
+    if (!match.hasMatch())
+        return 0;
+    QString minor = match.captured(2);
+    if (minor.size() == 1)
+        minor += '0';
+    const int major = match.captured(1).toInt();
+    return static_cast<std::uint16_t>((major << 8) | (minor[0].digitValue() << 4) | minor[1].digitValue());
+}
+
+bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString& error, bool& help) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Serves a modelled exchange over TCP, UDP and a pseudo-terminal.");
+    const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
+    parser.addOption(helpOption);
+    struct TNumber {
+        QCommandLineOption Option;
+        int Minimum;
+        int Maximum;
+        std::function<void(int)> Store;
+    };
+    TExchangeSetup& setup = options.Setup;
+    TSimFaults& faults = options.Faults;
+    const auto asByte = [](std::uint8_t& field) {
+        return [&field](int value) { field = static_cast<std::uint8_t>(value); };
+    };
+    const auto integer = [](int& field) { return [&field](int value) { field = value; }; };
+    std::vector<TNumber> numbers = {
+        {{"internal", "Internal lines, system-telephone ports included (0-56).", "n", "16"},
+         0,
+         56,
+         asByte(setup.InternalLines)},
+        {{"system-phones", "System telephones (0-30).", "n", "0"}, 0, 30, asByte(setup.SystemPhones)},
+        {{"external", "External lines (0-24).", "n", "4"}, 0, 24, asByte(setup.ExternalLines)},
+        {{"em", "E&M lines (0-12).", "n", "0"}, 0, 12, asByte(setup.EmLines)},
+        {{"gsm", "GSM lines (0-6).", "n", "0"}, 0, 6, asByte(setup.GsmLines)},
+        {{"isdn", "ISDN channels (0-12).", "n", "0"}, 0, 12, asByte(setup.IsdnChannels)},
+        {{"speed-dial-parts", "Speed-dial pool parts in use (0-66).", "n", "3"}, 0, 66, asByte(setup.SpeedDialParts)},
+        {{"seed", "Seed of the generated table contents.", "n", "1"},
+         0,
+         0x7FFFFFFF,
+         [&setup](int value) { setup.Seed = static_cast<std::uint32_t>(value); }},
+        {{"tcp-port", "TCP port (0: chosen by the system).", "port", "0"},
+         0,
+         65535,
+         [&options](int value) { options.TcpPort = static_cast<quint16>(value); }},
+        {{"udp-port", "UDP port (0: chosen by the system).", "port", "0"},
+         0,
+         65535,
+         [&options](int value) { options.UdpPort = static_cast<quint16>(value); }},
+        {{"drop", "Send no answer to every n-th request.", "n", "0"}, 0, 1'000'000, integer(faults.DropEvery)},
+        {{"corrupt-crc", "Wrong CRC on every n-th serial or UDP answer.", "n", "0"},
+         0,
+         1'000'000,
+         integer(faults.CorruptCrcEvery)},
+        {{"noise", "Stray bytes before every n-th serial answer.", "n", "0"}, 0, 1'000'000, integer(faults.NoiseEvery)},
+        {{"nak", "The repeat-request byte 0xE0 instead of every n-th serial answer.", "n", "0"},
+         0,
+         1'000'000,
+         integer(faults.NakEvery)},
+        {{"stale", "The previous request's sequence byte on every n-th serial or UDP answer.", "n", "0"},
+         0,
+         1'000'000,
+         integer(faults.StaleEvery)},
+        {{"status-once", "Answer the first request with this error status (1-255).", "status", "0"},
+         0,
+         255,
+         integer(faults.StatusOnce)},
+        {{"delay", "Send every answer this many milliseconds after its request.", "ms", "0"},
+         0,
+         600'000,
+         integer(faults.DelayMs)},
+        {{"split", "Send every answer in two pieces this many milliseconds apart.", "ms", "-1"},
+         -1,
+         600'000,
+         integer(faults.SplitMs)},
+    };
+    const QCommandLineOption software("software", "Exchange software version, e.g. 2.20.", "x.yy", "2.20");
+    const QCommandLineOption host("host", "Address to serve on.", "address", "127.0.0.1");
+    const QCommandLineOption noTcp("no-tcp", "Do not serve TCP.");
+    const QCommandLineOption noUdp("no-udp", "Do not serve UDP.");
+    const QCommandLineOption noPty("no-pty", "Do not serve a pseudo-terminal.");
+    const QCommandLineOption logOption("log", "Log every request and answer on standard error.");
+    parser.addOptions({software, host, noTcp, noUdp, noPty, logOption});
+    for (const TNumber& number : numbers)
+        parser.addOption(number.Option);
+
+    help = false;
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(helpOption)) {
+        help = true;
+        error = parser.helpText();
+        return true;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = "unexpected argument: " + parser.positionalArguments().constFirst();
+        return false;
+    }
+    for (const TNumber& number : numbers) {
+        bool ok = false;
+        const QString text = parser.value(number.Option);
+        const int value = text.toInt(&ok);
+        if (!ok || value < number.Minimum || value > number.Maximum) {
+            error = QString("--%1 %2: expected a number from %3 to %4")
+                        .arg(number.Option.names().constFirst(), text)
+                        .arg(number.Minimum)
+                        .arg(number.Maximum);
+            return false;
+        }
+        number.Store(value);
+    }
+    setup.Version = VersionWordOf(parser.value(software));
+    if (setup.Version == 0) {
+        error = "--software " + parser.value(software) + ": expected a version such as 2.20";
+        return false;
+    }
+    if (setup.SystemPhones > setup.InternalLines) {
+        error = "--system-phones: more system telephones than internal lines";
+        return false;
+    }
+    if (!options.Host.setAddress(parser.value(host))) {
+        error = "--host " + parser.value(host) + ": not an address";
+        return false;
+    }
+    options.Tcp = !parser.isSet(noTcp);
+    options.Udp = !parser.isSet(noUdp);
+    options.Pty = !parser.isSet(noPty);
+    options.Log = parser.isSet(logOption);
+    return true;
+}
+
+} // namespace zelvo::sim

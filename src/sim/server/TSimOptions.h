@@ -1,0 +1,31 @@
+// The simulator's command line: the exchange to model, where to serve it, and its faults.
+#pragma once
+
+#include <QHostAddress>
+#include <QStringList>
+
+#include "model/TExchangeModel.h"
+#include "server/TSimFaults.h"
+
+namespace zelvo::sim {
+
+struct TSimOptions {
+    TExchangeSetup Setup;
+    QHostAddress Host = QHostAddress::LocalHost;
+    bool Tcp = true;
+    bool Udp = true;
+    bool Pty = true;
+    quint16 TcpPort = 0; // 0: the system picks one
+    quint16 UdpPort = 0;
+    TSimFaults Faults;
+    bool Log = false;
+};
+
+// Reads the arguments (the program name first). False with a message in error for options
+// that cannot be read; help set when the usage text was asked for.
+bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString& error, bool& help);
+
+// "2.20" as the version word 0x0220; 0 when the text is not a version.
+std::uint16_t VersionWordOf(const QString& text);
+
+} // namespace zelvo::sim

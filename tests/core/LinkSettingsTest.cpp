@@ -1,0 +1,96 @@
+// Port settings strings, port names, and time-outs as poll ticks.
+#include <gtest/gtest.h>
+
+#include "link/PortSettings.h"
+#include "link/TLinkSettings.h"
+
+namespace zelvo {
+namespace {
+
+TEST(PortSettings, ReadsWhatTheStringSets) {
+    struct Case {
+        const char* Text;
+        std::string Device;
+        std::optional<std::int32_t> Baud;
+        std::optional<TParity> Parity;
+        std::optional<int> DataBits;
+        std::optional<TStopBits> StopBits;
+    };
+    const std::vector<Case> cases = {
+        {"COM4:38400,E,7,2", "COM4", 38400, TParity::Even, 7, TStopBits::Two},
+        {"COM4:31250,N,8,1", "COM4", std::nullopt, TParity::None, 8, TStopBits::One}, // not a port rate
+        {"COM4", "", std::nullopt, std::nullopt, std::nullopt, std::nullopt},         // sets nothing
+        {"COM2:19200,S,8,1.5", "COM2", 19200, TParity::Space, 8, TStopBits::OneAndHalf},
+        {"COM2:256000,m,5,1", "COM2", 256000, TParity::Mark, 5, TStopBits::One},
+        {"COM2:110", "COM2", 110, std::nullopt, std::nullopt, std::nullopt},
+        {"/dev/serial/by-id/usb-ab:cd-if00:57600, O ,8,1", "/dev/serial/by-id/usb-ab:cd-if00", 57600, TParity::Odd, 8,
+         TStopBits::One},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::string error;
+        const auto settings = ParsePortSettings(c.Text, error);
+        ASSERT_TRUE(settings) << error;
+        EXPECT_EQ(settings->Device, c.Device);
+        EXPECT_EQ(settings->BaudRate, c.Baud);
+        EXPECT_EQ(settings->Parity, c.Parity);
+        EXPECT_EQ(settings->DataBits, c.DataBits);
+        EXPECT_EQ(settings->StopBits, c.StopBits);
+    }
+}
+
+TEST(PortSettings, UnreadableStringsSayWhy) {
+    for (const char* text : {"COM2:fast,N,8,1", "COM2:19200,X,8,1", "COM2:19200,N,9,1", "COM2:19200,N,8,3",
+                             "COM2:", "COM2:19200,,8,1", "COM2:19200,N,8,1,0", ":19200,N,8,1", "COM2:-9600"}) {
+        std::string error;
+        EXPECT_FALSE(ParsePortSettings(text, error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+}
+
+TEST(PortSettings, ComNamesMapToTheSystemSerialPorts) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"COM1", "/dev/ttyS0"},
+        {"com12", "/dev/ttyS11"},
+        {"Com2", "/dev/ttyS1"},
+        {"COM0", "COM0"},
+        {"COMX", "COMX"},
+        {"COM", "COM"},
+        {"/dev/pts/3", "/dev/pts/3"},
+        {"/dev/ttyUSB0", "/dev/ttyUSB0"},
+    };
+    for (const auto& [name, path] : cases)
+        EXPECT_EQ(DevicePathOf(name), path) << name;
+}
+
+TEST(LinkSettings, TimeOutsBecomeTicksWithinTheEngineCounters) {
+    struct Case {
+        int Milliseconds;
+        int Interval;
+        std::uint16_t Ticks;
+    };
+    for (const Case c : {Case{2000, 10, 200},
+                         {2000, 3, 666},
+                         {2000, 0, 200},
+                         {2000, -5, 200},
+                         {5, 10, 1},
+                         {0, 10, 1},
+                         {-100, 10, 1},
+                         {10'000'000, 10, 65535},
+                         {15000, 1, 15000}})
+        EXPECT_EQ(TicksOf(c.Milliseconds, c.Interval), c.Ticks) << c.Milliseconds << " / " << c.Interval;
+
+    TLinkSettings settings;
+    settings.Interval = 0;
+    EXPECT_EQ(settings.EffectiveInterval(), DefaultPollInterval);
+    const TEngineTimeouts ticks = settings.Ticks();
+    EXPECT_EQ(ticks.Answer, 200);
+    EXPECT_EQ(ticks.SaveProgram, 1500);
+    EXPECT_EQ(ticks.Data, 400);
+    EXPECT_EQ(ticks.Isdn, 400);
+    EXPECT_EQ(ticks.RetryLimit, 3);
+    EXPECT_EQ(settings.UdpAnswerTicks(), 300);
+}
+
+} // namespace
+} // namespace zelvo
