@@ -7,7 +7,7 @@
 #include <QVariant>
 
 #include "config/TData.h"
-#include "editors/Tags.h"
+#include "app/Tags.h"
 
 namespace zelvo {
 

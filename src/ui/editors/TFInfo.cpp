@@ -7,7 +7,7 @@
 
 #include "config/DosDateTime.h"
 #include "config/TData.h"
-#include "editors/Tags.h"
+#include "app/Tags.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"
 
@@ -96,7 +96,7 @@ QLabel* TFInfo::AddRow(int tag, const QString& designCaption) {
 
 QString TFInfo::Value(int tag) const {
     for (const auto& [caption, value] : Rows)
-        if (TagOf(caption) == tag && value)
+        if (Tag(caption) == tag && value)
             return value->text();
     return {};
 }
@@ -108,7 +108,7 @@ void TFInfo::Reload() {
     const auto modem = image.Table(TTableId::ModemSettings);
     auto set = [&](int tag, const QString& text) {
         for (auto& [caption, value] : Rows)
-            if (TagOf(caption) == tag && value)
+            if (Tag(caption) == tag && value)
                 value->setText(text);
     };
     set(VersionTag, QStringLiteral("%1.%2").arg(header[0]).arg(header[1], 2, 16, QLatin1Char('0')));
@@ -134,7 +134,7 @@ void TFInfo::Reload() {
 void TFInfo::UpdateTexts() {
     setWindowTitle(Text(CaptionText));
     for (auto& [caption, value] : Rows) {
-        const int tag = TagOf(caption);
+        const int tag = Tag(caption);
         if (tag >= 200000)
             continue;
         if (const QString text = CommonText(tag); !text.isEmpty())

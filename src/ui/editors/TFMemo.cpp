@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "editors/Tags.h"
+#include "app/Tags.h"
 #include "editors/TopicIndex.h"
 
 namespace zelvo {

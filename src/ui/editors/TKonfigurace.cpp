@@ -18,7 +18,7 @@
 #include "config/TDialogHost.h"
 #include "editors/PageCatalogue.h"
 #include "editors/TDForm.h"
-#include "editors/Tags.h"
+#include "app/Tags.h"
 #include "editors/TopicIndex.h"
 #include "text/TNLS.h"
 
