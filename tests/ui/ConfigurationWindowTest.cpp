@@ -36,7 +36,7 @@ QTreeWidgetItem* NodeWithText(QTreeWidget* tree, int textId) {
     return nullptr;
 }
 
-QString ClassOfTopic(int topic, TData& data, const TNLS& texts) {
+QString ClassOfTopic(int topic, TData& data, TNLS& texts) {
     return CreatePage(topic, {nullptr, &data, &texts, {}, 0})->metaObject()->className();
 }
 

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "config/TData.h"
+#include "text/TNLS.h"
 #include "editors/Bindings.h"
 #include "editors/FitGrid.h"
 #include "editors/TDForm.h"
@@ -23,7 +24,7 @@ namespace {
 // A page with one binding of every kind on the global settings.
 class TSamplePage : public TDForm {
 public:
-    TSamplePage(TData& image, const TNLS& texts) : TDForm(nullptr, image, texts) {
+    TSamplePage(TData& image, TNLS& texts) : TDForm(nullptr, image, texts) {
         setWindowTitle("Sample page");
         auto* layout = new QVBoxLayout(this);
         Number = new QSpinBox(this);
@@ -87,7 +88,21 @@ TEST(PageFramework, StoringWithoutAnEditLeavesEveryByte) {
     page.Selector->setCurrentIndex(-1); // emptied: 255
     page.StoreInput();
     EXPECT_EQ(global[12], 255);
-    EXPECT_EQ(page.Number->toolTip(), QString::fromUtf8("0-2550,Firemně:200,Krok:10"));
+    // Without a language file the hint keeps its values and loses its labels.
+    EXPECT_EQ(page.Number->toolTip(), "0-2550,:200,:10");
+}
+
+TEST(PageFramework, NumberHintsNameRangeFactoryValueAndStepInTheLanguage) {
+    test::TUiTestHost host;
+    TNLS english(std::filesystem::path(ZELVO_SOURCE_DIR) / "lang", "Eng");
+    TData data(TImageVariant::Full, host);
+    TSamplePage page(data, english);
+    page.Open();
+    const QString hint = page.Number->toolTip();
+    EXPECT_TRUE(hint.startsWith("0-2550,")) << hint.toStdString();
+    EXPECT_TRUE(hint.contains(":200,")) << hint.toStdString();
+    EXPECT_TRUE(hint.endsWith(":10")) << hint.toStdString();
+    EXPECT_FALSE(hint.contains(QString::fromUtf8("Firemně")));
 }
 
 TEST(PageFramework, UserLevelDisablesEveryInput) {

@@ -8,6 +8,8 @@
 
 #include "config/TData.h"
 #include "app/Tags.h"
+#include "text/TNLS.h"
+#include "text/TranslationRules.h"
 
 namespace zelvo {
 
@@ -21,7 +23,7 @@ TNumberBinding::TNumberBinding(QSpinBox* edit, TFieldRef field, TRange range) : 
     Edit->setRange(Range.Minimum, Range.Maximum);
     Edit->setSingleStep(Range.Step);
     Edit->setToolTip(RangeHint(Range.Minimum, Range.Maximum, Range.Factory, Range.Step));
-    SetTag(Edit, RangeHintTag);
+    SetTag(Edit, HintTag::Range);
 }
 
 void TNumberBinding::Load(const TData& data) {
@@ -38,6 +40,13 @@ void TNumberBinding::Store(TData& data) {
 }
 
 QWidget* TNumberBinding::Control() const { return Edit; }
+
+void TNumberBinding::UpdateTexts(const TNLS& texts) {
+    const std::string design = RangeHint(Range.Minimum, Range.Maximum, Range.Factory, Range.Step).toStdString();
+    const std::string first = texts.Lookup(TNlsSection::CommonHint, HintTag::Range).value_or("");
+    const std::string second = texts.Lookup(TNlsSection::CommonHint, HintTag::RangeSecond).value_or("");
+    Edit->setToolTip(QString::fromStdString(zelvo::RangeHint(design, first, second)));
+}
 
 TCheckBinding::TCheckBinding(QCheckBox* box, TFieldRef field, bool inverted) : Box(box), Field(field), Inverted(inverted) {}
 

@@ -29,6 +29,7 @@ public:
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;
+    void UpdateTexts(const TNLS& texts) override;
 
 private:
     QSpinBox* Edit;

@@ -17,7 +17,7 @@ class TNLS;
 struct TPageContext {
     QWidget* Owner = nullptr;
     TData* Data = nullptr;
-    const TNLS* Texts = nullptr;
+    TNLS* Texts = nullptr;
     std::array<int, 3> Jump{};  // parameters handed over by JumpToTopic
     int DescriptionText = 0;    // for the description page of a tree group
 };

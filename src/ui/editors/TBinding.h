@@ -10,6 +10,7 @@
 namespace zelvo {
 
 class TData;
+class TNLS;
 
 class TBinding {
 public:
@@ -20,6 +21,8 @@ public:
     virtual void Store(TData& data) = 0;
     virtual QWidget* Control() const = 0;
     virtual void SetEditable(bool editable) { Control()->setEnabled(editable); }
+    // Applies the language's texts the binding owns (hint labels); the language file is open.
+    virtual void UpdateTexts(const TNLS& /*texts*/) {}
 };
 
 // The design-time hint of a number field: "range,Firemně:factory,Krok:step"; the translator
@@ -27,8 +30,5 @@ public:
 QString RangeHint(int minimum, int maximum, int factory, int step);
 // The design-time hint of a default value: "Firemně: value" (default-hint rule of tag 8100).
 QString DefaultHint(const QString& value);
-
-inline constexpr int RangeHintTag = 8000;
-inline constexpr int DefaultHintTag = 8100;
 
 } // namespace zelvo

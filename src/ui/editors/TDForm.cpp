@@ -8,12 +8,13 @@
 #include <QTableWidget>
 
 #include "config/TData.h"
+#include "app/TTranslator.h"
 #include "editors/GenericPrintout.h"
 #include "text/TNLS.h"
 
 namespace zelvo {
 
-TDForm::TDForm(QWidget* owner, TData& image, const TNLS& texts) : QWidget(owner), Data(image), Nls(texts) {
+TDForm::TDForm(QWidget* owner, TData& image, TNLS& texts) : QWidget(owner), Data(image), Nls(texts) {
     resize(398, 321);
 }
 
@@ -36,7 +37,15 @@ void TDForm::StoreInput() {
 
 void TDForm::Print(QPrinter& printer) { PrintGeneric(*this, printer); }
 
-void TDForm::UpdateTexts() {}
+void TDForm::UpdateTexts() {
+    TTranslator translator(Nls);
+    const bool opened = Nls.OpenLanguageFile() == TProfileError::None;
+    translator.TranslateForm(this, false);
+    for (const auto& binding : Bindings)
+        binding->UpdateTexts(Nls);
+    if (opened)
+        Nls.CloseLanguageFile();
+}
 
 void TDForm::Open() {
     UpdateTexts();

@@ -27,7 +27,7 @@ class TNLS;
 class TDForm : public QWidget {
     Q_OBJECT
 public:
-    TDForm(QWidget* owner, TData& data, const TNLS& texts);
+    TDForm(QWidget* owner, TData& data, TNLS& texts);
     ~TDForm() override;
 
     // Shows the image's values: loads every binding and, for pages whose input is reserved
@@ -53,7 +53,7 @@ public:
     QString Caption() const { return windowTitle(); }
     int HelpContext() const { return Help; }
     TData& Image() const { return Data; }
-    const TNLS& Texts() const { return Nls; }
+    TNLS& Texts() const { return Nls; }
     bool Editable() const { return IsEditable; }
 
     // Whether Reload enables the input only at supervisor level (the usual case).
@@ -73,7 +73,7 @@ protected:
 
 private:
     TData& Data;
-    const TNLS& Nls;
+    TNLS& Nls;
     std::vector<std::unique_ptr<TBinding>> Bindings;
     bool IsEditable = true;
 };

@@ -47,7 +47,7 @@ QString DateText(std::uint32_t packed) {
 
 } // namespace
 
-TFInfo::TFInfo(QWidget* owner, TData& image, const TNLS& texts) : TDForm(owner, image, texts) {
+TFInfo::TFInfo(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, texts) {
     SupervisorOnly = false; // nothing to edit
     Grid = new QGridLayout(this);
     AddRow(VersionTag, QStringLiteral("Verze"));
@@ -132,14 +132,8 @@ void TFInfo::Reload() {
 }
 
 void TFInfo::UpdateTexts() {
+    TDForm::UpdateTexts();
     setWindowTitle(Text(CaptionText));
-    for (auto& [caption, value] : Rows) {
-        const int tag = Tag(caption);
-        if (tag >= 200000)
-            continue;
-        if (const QString text = CommonText(tag); !text.isEmpty())
-            caption->setText(text);
-    }
 }
 
 } // namespace zelvo

@@ -13,7 +13,7 @@ namespace zelvo {
 class TFInfo : public TDForm {
     Q_OBJECT
 public:
-    TFInfo(QWidget* owner, TData& data, const TNLS& texts);
+    TFInfo(QWidget* owner, TData& data, TNLS& texts);
     void Reload() override;
     void UpdateTexts() override;
 

@@ -8,7 +8,7 @@
 
 namespace zelvo {
 
-TFMemo::TFMemo(QWidget* owner, TData& image, const TNLS& texts, int descriptionText)
+TFMemo::TFMemo(QWidget* owner, TData& image, TNLS& texts, int descriptionText)
     : TDForm(owner, image, texts), DescriptionText(descriptionText) {
     SupervisorOnly = false; // nothing to edit
     Help = descriptionText;

@@ -10,7 +10,7 @@ namespace zelvo {
 class TFMemo : public TDForm {
     Q_OBJECT
 public:
-    TFMemo(QWidget* owner, TData& data, const TNLS& texts, int descriptionText);
+    TFMemo(QWidget* owner, TData& data, TNLS& texts, int descriptionText);
     void UpdateTexts() override;
     QPlainTextEdit* Memo() const { return Text_; }
 

@@ -33,7 +33,7 @@ constexpr int TabCaptionTexts = 6150;
 const char* const DesignTabCaptions[4] = {"První instalace", "Tématický rejstřík", "Abecední rejstřík",
                                           "Zkrácené volby"};
 
-QListWidget* MakeList(const TNLS& texts, std::span<const TIndexEntry> entries, bool sorted) {
+QListWidget* MakeList(TNLS& texts, std::span<const TIndexEntry> entries, bool sorted) {
     auto* list = new QListWidget;
     for (const TIndexEntry& entry : entries) {
         auto* item = new QListWidgetItem(QString::fromStdString(texts.GetText(entry.TextId)), list);
@@ -45,7 +45,7 @@ QListWidget* MakeList(const TNLS& texts, std::span<const TIndexEntry> entries, b
 }
 } // namespace
 
-TKonfigurace::TKonfigurace(QWidget* parent, TDialogHost& host, const TNLS& texts, int splitterPosition,
+TKonfigurace::TKonfigurace(QWidget* parent, TDialogHost& host, TNLS& texts, int splitterPosition,
                            const QString& name)
     : QMdiSubWindow(parent), Host(host), Nls(texts), Data(std::make_unique<TData>(TImageVariant::Full, host)),
       SplitterWidth(splitterPosition), DocumentName(name) {

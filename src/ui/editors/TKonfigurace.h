@@ -30,7 +30,7 @@ class TKonfigurace : public QMdiSubWindow {
 public:
     enum Tab { FirstInstallation = 0, Thematic = 1, Alphabetical = 2, ShortDialling = 3 };
 
-    TKonfigurace(QWidget* parent, TDialogHost& host, const TNLS& texts, int splitterPosition, const QString& name);
+    TKonfigurace(QWidget* parent, TDialogHost& host, TNLS& texts, int splitterPosition, const QString& name);
     ~TKonfigurace() override;
 
     TData& Image() { return *Data; }
@@ -90,7 +90,7 @@ private:
     void UpdateCaption();
 
     TDialogHost& Host;
-    const TNLS& Nls;
+    TNLS& Nls;
     std::unique_ptr<TData> Data;
     std::unique_ptr<TDForm> CurrentPage;
     std::array<int, 3> Jump{};
