@@ -47,7 +47,8 @@ inline constexpr std::uint8_t Isdn = 0x50;
 
 // The state of the service commands (identification, clock, reset, uploads, trace, records).
 struct TServiceState {
-    std::array<std::uint8_t, 7> ExchangeClock{};
+    // hour, minute, day, month, century, year, second (BCD); an hour of 255: never read
+    std::array<std::uint8_t, 7> ExchangeClock{0xFF};
     std::uint32_t RecordCounter = 0;
     std::uint32_t RecordTotal = 0;
     std::uint32_t UploadOffset = 0;

@@ -1,0 +1,12 @@
+#include "app/ApplicationPrinter.h"
+
+#include <QPrinter>
+
+namespace zelvo {
+
+QPrinter& ApplicationPrinter() {
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+} // namespace zelvo

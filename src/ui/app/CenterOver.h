@@ -1,0 +1,11 @@
+#pragma once
+
+class QWidget;
+
+namespace zelvo {
+
+// Places a dialog centred over its owner window, but never above or left of the screen's
+// top left corner.
+void CenterOver(const QWidget* owner, QWidget* dialog);
+
+} // namespace zelvo

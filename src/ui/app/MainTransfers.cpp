@@ -1,0 +1,104 @@
+// From exchange and To exchange, and how transfer commands hold the link.
+#include <QMdiArea>
+
+#include "app/TMainForm.h"
+#include "config/TData.h"
+#include "editors/TKonfigurace.h"
+#include "engine/PasswordQuestions.h"
+#include "engine/TTransferEngine.h"
+#include "engine/TransferOperations.h"
+#include "link/TLinkDriver.h"
+
+namespace zelvo {
+
+namespace {
+QString LevelName(std::uint8_t level) { return level == Access::Supervisor ? "SUPER" : "USER"; }
+} // namespace
+
+bool TMainForm::OpenLinkForCommand(bool& openedHere) {
+    openedHere = false;
+    if (HoldFlags != 0)
+        return true;
+    if (!Driver->OpenLink())
+        return false; // the status line already says why
+    openedHere = true;
+    return true;
+}
+
+void TMainForm::CloseLinkAfterCommand(bool openedHere) {
+    if (openedHere && HoldFlags == 0)
+        Driver->CloseLink();
+}
+
+void TMainForm::BeginTransfer(TData* image) {
+    SavedBusy = Busy;
+    SavedTransferImage = TransferImage;
+    Busy = true;
+    TransferImage = image;
+}
+
+void TMainForm::EndTransfer() {
+    Busy = SavedBusy;
+    TransferImage = SavedTransferImage;
+}
+
+void TMainForm::Import() {
+    bool openedHere = false;
+    if (!OpenLinkForCommand(openedHere))
+        return;
+    TKonfigurace* window = NewConfigurationWindow(NextUntitledName());
+    TData& image = window->Image();
+    BeginTransfer(&image);
+    const bool read = ReadConfiguration(image, Runner());
+    EndTransfer();
+    if (read) {
+        AskPassword(image, Runner(), 2001, false);
+        if (image.AccessLevel == Access::None) {
+            window->CloseQuestion = nullptr; // nothing to keep: the window goes without a question
+            window->close();
+            CloseLinkAfterCommand(openedHere);
+            UpdateMenuItems();
+            return;
+        }
+        window->ReloadPage();
+        LogSiteEvent("Read params (" + LevelName(image.AccessLevel) + ")");
+    }
+    // A failed or cancelled read keeps the window with what arrived, without access.
+    const bool serial = Driver->Settings().Local == TTransportCode::Serial;
+    window->SetStatus(QStringLiteral("PBX"), (HoldFlags & 1) ? QStringLiteral("MOD")
+                                             : serial        ? QStringLiteral("COM")
+                                                             : QStringLiteral("TCP"));
+    CloseLinkAfterCommand(openedHere);
+    UpdateMenuItems();
+}
+
+void TMainForm::Export() {
+    TKonfigurace* window = ActiveConfiguration();
+    if (!window || !window->PageAcceptsInput())
+        return;
+    bool openedHere = false;
+    if (!OpenLinkForCommand(openedHere))
+        return;
+    window->StorePageInput();
+    TData& image = window->Image();
+    const std::uint8_t before = image.AccessLevel;
+    AskPassword(image, Runner(), 2000, false);
+    if (image.AccessLevel == Access::None) {
+        image.AccessLevel = before;
+        CloseLinkAfterCommand(openedHere);
+        UpdateMenuItems();
+        return;
+    }
+    BeginTransfer(&image);
+    const bool changed = WriteConfiguration(image, Runner());
+    EndTransfer();
+    if (changed)
+        window->ReloadPage();
+    // Only a write that went through to its end is logged.
+    if (image.Engine().SequenceIndex >= Sequence::WriteEnd)
+        LogSiteEvent("Save params (" + LevelName(image.AccessLevel) + ")");
+    CloseLinkAfterCommand(openedHere);
+    UpdateMenuItems();
+}
+
+} // namespace zelvo

@@ -1,0 +1,142 @@
+// The main window: a multiple-document frame whose document windows are configuration
+// windows. It owns what lives once per run: the settings file, the language texts, the link
+// to the exchange (with the poll timer), a light image of its own for work without a
+// configuration window, the menu, the toolbar, the status line and the clock/blink timer.
+// It is the engine host of every image it makes.
+//
+// Start-up order: construction reads the window settings and developer mode; the first
+// activation reads the other settings, loads the language and makes the main image. Closing
+// closes every configuration window (each may ask to save), then writes the settings.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "app/TSettings.h"
+#include "config/TDialogHost.h"
+#include "text/TNLS.h"
+
+class QActionGroup;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+namespace zelvo {
+
+class TData;
+class TKonfigurace;
+class TLinkDriver;
+class TOperationRunner;
+class TStatusClock;
+
+class TMainForm : public QMainWindow, public TDialogHost {
+    Q_OBJECT
+public:
+    // programPath: the program file; the settings file and the language files are found
+    // from it. settingsPath, when given, is used instead of the located settings file.
+    explicit TMainForm(const std::filesystem::path& programPath, const std::filesystem::path& settingsPath = {});
+    ~TMainForm() override;
+
+    // The work of the first activation; showing the window runs it, tests may call it.
+    void Activate();
+
+    // TEngineHost
+    const TNLS& Texts() const override { return Nls; }
+    TEngineTimeouts Timeouts() const override;
+    bool DeveloperMode() const override { return Developer; }
+    void ResetNoiseCount() override;
+    std::string SpeedHint() const override;
+    void LineNumbersChanged(std::span<const std::uint8_t> numbers) override;
+    std::chrono::system_clock::time_point& UpdateStamp() override { return Stamp; }
+    void ShowHelpTopic(int topic) override;
+
+    // Commands.
+    void Import();
+    void Export();
+    void SetLanguage(const QString& code);
+    void ShowAbout();
+    void ShowHelp(const QString& page);
+
+    void UpdateMenuItems();
+    void UpdateCaption();
+    // Opens the local transport when nothing holds the link; false when that fails.
+    bool OpenLinkForCommand(bool& openedHere);
+    void CloseLinkAfterCommand(bool openedHere);
+    // The image the link serves during a transfer: the main image (null) or a window's.
+    void BeginTransfer(TData* image);
+    void EndTransfer();
+    void LogSiteEvent(const QString& message);
+
+    TKonfigurace* NewConfigurationWindow(const QString& name);
+    TKonfigurace* ActiveConfiguration() const;
+    QList<TKonfigurace*> ConfigurationWindows() const;
+    QString NextUntitledName();
+
+    // Parts for tests and for the commands of later windows.
+    TSettings& Settings() { return *Config; }
+    TNLS& Language() { return Nls; }
+    TLinkDriver& Link() { return *Driver; }
+    TData& MainImage() { return *OwnImage; }
+    QMdiArea* Area() const { return Mdi; }
+    QAction* Action(int tag) const;
+    QLabel* StatusPanel(int index) const;
+    TOperationRunner& Runner() { return *GuiRunner; }
+    bool IsBusy() const { return Busy; }
+    int SplitterPosition() const { return SplitterPos; }
+    const QString& LanguageCode() const { return Code; }
+    bool IsDeveloperMode() const { return Developer; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBar();
+    void BuildStatusLine();
+    void ApplyLinkSettings();
+    void TranslateWindow();
+    void TimerTimeTick();
+    bool CloseQuestion(TKonfigurace& window);
+    QString Text(int id) const;
+
+    std::filesystem::path ProgramFolder;
+    std::unique_ptr<TSettings> Config;
+    TNLS Nls;
+    std::unique_ptr<TLinkDriver> Driver;
+    std::unique_ptr<TData> OwnImage;
+    std::unique_ptr<TOperationRunner> GuiRunner;
+    std::chrono::system_clock::time_point Stamp{};
+
+    bool Activated = false;
+    bool Developer = false;
+    bool Busy = false;
+    TData* TransferImage = nullptr; // null: the main image
+    TData* SavedTransferImage = nullptr;
+    bool SavedBusy = false;
+    std::uint8_t HoldFlags = 0;
+    bool ModemSite = false;
+    QString SiteName;
+    QString SiteFolder;
+    QString SiteTechnician;
+    int UntitledCounter = 1;
+    int SplitterPos = 140;
+    QString Code = QStringLiteral("Cz");
+    bool BlinkPhase = false;
+
+    QMdiArea* Mdi = nullptr;
+    std::map<int, QAction*> Actions;
+    QActionGroup* LanguageGroup = nullptr;
+    QToolBar* Tools = nullptr;
+    std::array<QLabel*, 4> Panels{};
+    TStatusClock* Clock = nullptr;
+    QTimer TimerTime;
+};
+
+} // namespace zelvo
