@@ -38,7 +38,11 @@ TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), 
     connect(&SerialPort, &TComm::PortFailed, this,
             [this](const QString& message) { emit LinkError("Serial port failed: " + message); });
 
-    connect(&Tcp, &QTcpSocket::connected, this, [this] { emit StatusShown("TCP/IP Connect"); });
+    connect(&Tcp, &QTcpSocket::connected, this, [this] {
+        // A request is one write that waits for nothing else: no reason to hold it back.
+        Tcp.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        emit StatusShown("TCP/IP Connect");
+    });
     connect(&Tcp, &QTcpSocket::disconnected, this, [this] { emit StatusShown("TCP/IP Disconnect"); });
     connect(&Tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         emit StatusShown("TCP/IP Error " + QString::number(static_cast<int>(error)));
