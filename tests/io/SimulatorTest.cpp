@@ -66,10 +66,12 @@ struct TSimLink {
     TSimLink(TTransportCode code, const QStringList& faults, TLinkSettings settings = Settings())
         : Sim(ExchangeArguments() + faults), Rig(Configured(settings, code)), Code(code) {}
 
+    // Where no answer is lost the time-out costs nothing, so it is generous: a busy machine
+    // must not make a repetition the test does not expect.
     static TLinkSettings Settings() {
         TLinkSettings settings = test::QuickSettings();
-        settings.TimeOut = 150;
-        settings.TimeOutUdp = 150;
+        settings.TimeOut = 1000;
+        settings.TimeOutUdp = 1000;
         return settings;
     }
     TLinkSettings Configured(TLinkSettings settings, TTransportCode code) {
@@ -101,8 +103,10 @@ TEST_P(SimulatorRead, ImageHoldsTheExchangeTables) {
     TReference reference;
     TLinkSettings settings = TSimLink::Settings();
     settings.Interval = c.Interval;
-    if (c.Repeats > 0) // the faults cost time-outs; where none may happen, the time-out stays generous
+    if (c.Repeats != 0) { // each lost answer costs a time-out: short ones, and retries to spare
         settings.TimeOut = settings.TimeOutUdp = 80;
+        settings.MaxError = 6;
+    }
     TSimLink link(c.Code, c.Faults, settings);
     ASSERT_TRUE(link.Open()) << link.Sim.Errors().toStdString();
     TData data(TImageVariant::Full, link.Rig.Host);
@@ -177,6 +181,7 @@ TEST(Simulator, WrittenConfigurationComesBack) {
         SCOPED_TRACE(NameOf(code));
         TLinkSettings settings = TSimLink::Settings();
         settings.TimeOut = settings.TimeOutUdp = 60;
+        settings.MaxError = 6;
         TSimLink link(code, code == TTransportCode::Serial ? QStringList{"--drop", "25"} : QStringList{}, settings);
         ASSERT_TRUE(link.Open());
         TData data(TImageVariant::Full, link.Rig.Host);

@@ -35,8 +35,12 @@ TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), 
         Guarded([&] { Session.SerialPacket(count, data); });
     };
     SerialPort.OnRxChr = [this](std::uint8_t byte) { Guarded([&] { Session.StrayByte(byte); }); };
-    connect(&SerialPort, &TComm::PortFailed, this,
-            [this](const QString& message) { emit LinkError("Serial port failed: " + message); });
+    // A port that went away ends the link: nothing more can be carried on it.
+    connect(&SerialPort, &TComm::PortFailed, this, [this](const QString& message) {
+        emit LinkError("Serial port failed: " + message);
+        if (IsOpen())
+            CloseLink();
+    });
 
     connect(&Tcp, &QTcpSocket::connected, this, [this] {
         // A request is one write that waits for nothing else: no reason to hold it back.
