@@ -15,7 +15,7 @@ ConstBytes BytesOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
-QString Quoted(const std::string& text) {
+QString QText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -112,7 +112,7 @@ bool TLinkDriver::OpenTcp() {
         return false;
     }
     Tcp.abort();
-    Tcp.connectToHost(Quoted(host), OpenConfig.IpPort); // completes later: "TCP/IP Connect"
+    Tcp.connectToHost(QText(host), OpenConfig.IpPort); // completes later: "TCP/IP Connect"
     StartPolling();
     return true;
 }
@@ -121,7 +121,7 @@ bool TLinkDriver::OpenSerial(TTransportCode code) {
     const bool modem = code == TTransportCode::Modem;
     emit TransportShown(modem ? "MOD" : "COM");
     const std::string& settings = modem ? OpenConfig.Modem : OpenConfig.Com;
-    const QString tail = " " + Quoted(settings);
+    const QString tail = " " + QText(settings);
     const auto fail = [&](const QString& reason) {
         SerialPort.Close();
         emit StatusShown(Text(modem ? 7261 : 7254) + tail);
@@ -132,7 +132,7 @@ bool TLinkDriver::OpenSerial(TTransportCode code) {
         SerialPort.SetFlowControl(modem ? TFlowControl::Cts : TFlowControl::None);
         std::string error;
         if (!SerialPort.Set(settings, error))
-            return fail("port settings \"" + Quoted(settings) + "\" not understood: " + Quoted(error));
+            return fail("port settings \"" + QText(settings) + "\" not understood: " + QText(error));
         SerialPort.Open();
         // A device without modem lines (a pseudo-terminal) refuses DTR; there is nothing to raise.
         if (modem && SerialPort.HasModemLines())
@@ -154,7 +154,7 @@ bool TLinkDriver::BindUdp() {
 bool TLinkDriver::OpenUdp() {
     UdpTimeouts = true;
     emit TransportShown("UDP");
-    const QString host = Quoted(OpenConfig.UdpHost);
+    const QString host = QText(OpenConfig.UdpHost);
     QString reason;
     if (!BindUdp()) {
         reason = "cannot bind the UDP endpoint: " + Udp.errorString();
@@ -194,7 +194,7 @@ void TLinkDriver::CloseLink() {
     case TTransportCode::Serial: {
         if (!SerialPort.Enabled())
             break;
-        const QString tail = Quoted(code == TTransportCode::Modem ? OpenConfig.Modem : OpenConfig.Com);
+        const QString tail = QText(code == TTransportCode::Modem ? OpenConfig.Modem : OpenConfig.Com);
         try {
             if (code == TTransportCode::Modem && SerialPort.HasModemLines())
                 SerialPort.SetDTR(false);
@@ -288,7 +288,7 @@ void TLinkDriver::WriteSerial(std::uint8_t sequence, ConstBytes payload) {
 }
 
 void TLinkDriver::Trace(const std::string& line) {
-    QFile file(Quoted(OpenConfig.TraceFile));
+    QFile file(QText(OpenConfig.TraceFile));
     const QByteArray text = QByteArray::fromStdString(line) + "\r\n";
     if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(text) == text.size()) {
         TraceFailed = false;
