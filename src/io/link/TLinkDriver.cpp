@@ -15,7 +15,7 @@ ConstBytes BytesOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
 }
 
-QString Quoted(const std::string& text) {
+QString QText(const std::string& text) {
     return QString::fromStdString(text);
 }
 
@@ -35,10 +35,18 @@ TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), 
         Guarded([&] { Session.SerialPacket(count, data); });
     };
     SerialPort.OnRxChr = [this](std::uint8_t byte) { Guarded([&] { Session.StrayByte(byte); }); };
-    connect(&SerialPort, &TComm::PortFailed, this,
-            [this](const QString& message) { emit LinkError("Serial port failed: " + message); });
+    // A port that went away ends the link: nothing more can be carried on it.
+    connect(&SerialPort, &TComm::PortFailed, this, [this](const QString& message) {
+        emit LinkError("Serial port failed: " + message);
+        if (IsOpen())
+            CloseLink();
+    });
 
-    connect(&Tcp, &QTcpSocket::connected, this, [this] { emit StatusShown("TCP/IP Connect"); });
+    connect(&Tcp, &QTcpSocket::connected, this, [this] {
+        // A request is one write that waits for nothing else: no reason to hold it back.
+        Tcp.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        emit StatusShown("TCP/IP Connect");
+    });
     connect(&Tcp, &QTcpSocket::disconnected, this, [this] { emit StatusShown("TCP/IP Disconnect"); });
     connect(&Tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         emit StatusShown("TCP/IP Error " + QString::number(static_cast<int>(error)));
@@ -104,7 +112,7 @@ bool TLinkDriver::OpenTcp() {
         return false;
     }
     Tcp.abort();
-    Tcp.connectToHost(Quoted(host), OpenConfig.IpPort); // completes later: "TCP/IP Connect"
+    Tcp.connectToHost(QText(host), OpenConfig.IpPort); // completes later: "TCP/IP Connect"
     StartPolling();
     return true;
 }
@@ -113,7 +121,7 @@ bool TLinkDriver::OpenSerial(TTransportCode code) {
     const bool modem = code == TTransportCode::Modem;
     emit TransportShown(modem ? "MOD" : "COM");
     const std::string& settings = modem ? OpenConfig.Modem : OpenConfig.Com;
-    const QString tail = " " + Quoted(settings);
+    const QString tail = " " + QText(settings);
     const auto fail = [&](const QString& reason) {
         SerialPort.Close();
         emit StatusShown(Text(modem ? 7261 : 7254) + tail);
@@ -124,7 +132,7 @@ bool TLinkDriver::OpenSerial(TTransportCode code) {
         SerialPort.SetFlowControl(modem ? TFlowControl::Cts : TFlowControl::None);
         std::string error;
         if (!SerialPort.Set(settings, error))
-            return fail("port settings \"" + Quoted(settings) + "\" not understood: " + Quoted(error));
+            return fail("port settings \"" + QText(settings) + "\" not understood: " + QText(error));
         SerialPort.Open();
         // A device without modem lines (a pseudo-terminal) refuses DTR; there is nothing to raise.
         if (modem && SerialPort.HasModemLines())
@@ -146,7 +154,7 @@ bool TLinkDriver::BindUdp() {
 bool TLinkDriver::OpenUdp() {
     UdpTimeouts = true;
     emit TransportShown("UDP");
-    const QString host = Quoted(OpenConfig.UdpHost);
+    const QString host = QText(OpenConfig.UdpHost);
     QString reason;
     if (!BindUdp()) {
         reason = "cannot bind the UDP endpoint: " + Udp.errorString();
@@ -186,7 +194,7 @@ void TLinkDriver::CloseLink() {
     case TTransportCode::Serial: {
         if (!SerialPort.Enabled())
             break;
-        const QString tail = Quoted(code == TTransportCode::Modem ? OpenConfig.Modem : OpenConfig.Com);
+        const QString tail = QText(code == TTransportCode::Modem ? OpenConfig.Modem : OpenConfig.Com);
         try {
             if (code == TTransportCode::Modem && SerialPort.HasModemLines())
                 SerialPort.SetDTR(false);
@@ -280,7 +288,7 @@ void TLinkDriver::WriteSerial(std::uint8_t sequence, ConstBytes payload) {
 }
 
 void TLinkDriver::Trace(const std::string& line) {
-    QFile file(Quoted(OpenConfig.TraceFile));
+    QFile file(QText(OpenConfig.TraceFile));
     const QByteArray text = QByteArray::fromStdString(line) + "\r\n";
     if (file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(text) == text.size()) {
         TraceFailed = false;

@@ -1,6 +1,5 @@
 #include "server/TPtySimServer.h"
 
-#include <QTimer>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -111,12 +110,10 @@ void TPtySimServer::Request(std::uint8_t sequence, ConstBytes payload) {
 }
 
 void TPtySimServer::Queue(const QByteArray& bytes, int delayMs) {
-    if (delayMs > 0) {
-        QTimer::singleShot(delayMs, this, [this, bytes] { Queue(bytes, 0); });
-        return;
-    }
-    Outgoing.append(bytes);
-    Flush();
+    Writes.Post(delayMs, [this, bytes] {
+        Outgoing.append(bytes);
+        Flush();
+    });
 }
 
 void TPtySimServer::Flush() {

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "link/TFrameReceiver.h"
+#include "server/TOrderedDelays.h"
 
 namespace zelvo::sim {
 
@@ -41,6 +42,7 @@ private:
     QString Problem;
     std::unique_ptr<QSocketNotifier> Readable;
     std::unique_ptr<QSocketNotifier> Writable;
+    TOrderedDelays Writes;
     QByteArray Outgoing;
     TFrameReceiver Receiver;
     std::uint8_t LastSequence = 0;

@@ -1,9 +1,8 @@
 #include "server/TTcpSimServer.h"
 
 #include <QTcpSocket>
-#include <QTimer>
-#include <functional>
 
+#include "server/TOrderedDelays.h"
 #include "server/TSimExchange.h"
 
 namespace zelvo::sim {
@@ -12,15 +11,6 @@ namespace {
 
 ConstBytes BytesOf(const QByteArray& bytes) {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
-}
-
-// Runs later on the socket's behalf, or at once when there is no delay; never after the
-// socket has gone.
-void At(QTcpSocket* socket, int delayMs, std::function<void()> action) {
-    if (delayMs <= 0)
-        action();
-    else
-        QTimer::singleShot(delayMs, socket, std::move(action));
 }
 
 } // namespace
@@ -35,12 +25,16 @@ bool TTcpSimServer::Listen(const QHostAddress& address, quint16 port) {
 
 void TTcpSimServer::Accept() {
     while (QTcpSocket* socket = Server.nextPendingConnection()) {
+        // Every write goes out at once, so the pieces of a split answer keep their spacing.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        new TOrderedDelays(socket); // the socket's writes, in order; goes with the socket
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Serve(socket); });
     }
 }
 
 void TTcpSimServer::Serve(QTcpSocket* socket) {
+    auto* writes = socket->findChild<TOrderedDelays*>();
     // Bytes of a request that has not wholly arrived wait on the socket itself.
     QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
     while (const auto length = Exchange.RequestLength(BytesOf(buffer))) {
@@ -55,13 +49,10 @@ void TTcpSimServer::Serve(QTcpSocket* socket) {
         const int delay = Exchange.Faults().DelayMs;
         if (split >= 0 && bytes.size() > 1) {
             const qsizetype half = bytes.size() / 2;
-            At(socket, delay, [socket, first = bytes.left(half)] {
-                socket->write(first);
-                socket->flush();
-            });
-            At(socket, delay + split, [socket, second = bytes.mid(half)] { socket->write(second); });
+            writes->Post(delay, [socket, first = bytes.left(half)] { socket->write(first); });
+            writes->Post(delay + split, [socket, second = bytes.mid(half)] { socket->write(second); });
         } else {
-            At(socket, delay, [socket, bytes] { socket->write(bytes); });
+            writes->Post(delay, [socket, bytes] { socket->write(bytes); });
         }
     }
     socket->setProperty("buffer", buffer);

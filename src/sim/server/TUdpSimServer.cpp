@@ -1,7 +1,6 @@
 #include "server/TUdpSimServer.h"
 
 #include <QNetworkDatagram>
-#include <QTimer>
 
 #include "link/FrameWriter.h"
 #include "link/TUdpReassembly.h"
@@ -18,10 +17,7 @@ bool TUdpSimServer::Listen(const QHostAddress& address, quint16 port) {
 }
 
 void TUdpSimServer::Send(const QByteArray& datagram, const QHostAddress& peer, quint16 port, int delayMs) {
-    if (delayMs <= 0)
-        Socket.writeDatagram(datagram, peer, port);
-    else
-        QTimer::singleShot(delayMs, this, [this, datagram, peer, port] { Socket.writeDatagram(datagram, peer, port); });
+    Writes.Post(delayMs, [this, datagram, peer, port] { Socket.writeDatagram(datagram, peer, port); });
 }
 
 void TUdpSimServer::Receive() {

@@ -6,6 +6,8 @@
 #include <QUdpSocket>
 #include <cstdint>
 
+#include "server/TOrderedDelays.h"
+
 namespace zelvo::sim {
 
 class TSimExchange;
@@ -24,6 +26,7 @@ private:
 
     TSimExchange& Exchange;
     QUdpSocket Socket;
+    TOrderedDelays Writes;
     std::uint8_t LastSequence = 0;
 };
 

@@ -1,0 +1,100 @@
+// Prints what a whole configuration read costs over the link: requests sent, wall time, and
+// the wall time per request measured in poll intervals. Each request follows the answer to
+// the one before at once, so the ratio stays far below one interval per request.
+// Reads a full exchange (56 internal lines, every module slot filled) from zelvo-sim over TCP
+// and UDP on the loopback interface.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <cstdio>
+
+#include "config/TData.h"
+#include "engine/TransferOperations.h"
+#include "link/TConsoleView.h"
+#include "link/TEventLoopRunner.h"
+#include "link/TLinkDriver.h"
+#include "link/TLinkHost.h"
+#include "text/TNLS.h"
+
+using namespace zelvo;
+
+namespace {
+
+struct TEndpoints {
+    quint16 Tcp = 0;
+    quint16 Udp = 0;
+};
+
+bool StartSimulator(QProcess& sim, TEndpoints& endpoints) {
+    sim.setProgram(ZELVO_SIM_PROGRAM);
+    // 28 slots of internal lines (30 of them system telephones), 4 of external lines, one
+    // each of E&M and GSM, two of ISDN: all 36 slots, every module full.
+    sim.setArguments({"--no-pty", "--software", "2.20", "--internal", "56", "--system-phones", "30", "--external", "8",
+                      "--em", "2", "--gsm", "2", "--isdn", "4", "--speed-dial-parts", "66"});
+    sim.start();
+    if (!sim.waitForStarted(10000))
+        return false;
+    QByteArray output;
+    while (!output.contains("ready\n")) {
+        if (!sim.waitForReadyRead(10000))
+            return false;
+        output += sim.readAllStandardOutput();
+    }
+    for (const QByteArray& line : output.split('\n')) {
+        const QList<QByteArray> words = line.split(' ');
+        if (words.size() == 3 && words[0] == "tcp")
+            endpoints.Tcp = static_cast<quint16>(words[2].toUInt());
+        if (words.size() == 3 && words[0] == "udp")
+            endpoints.Udp = static_cast<quint16>(words[2].toUInt());
+    }
+    return endpoints.Tcp != 0 && endpoints.Udp != 0;
+}
+
+bool Measure(const char* name, TTransportCode code, const TEndpoints& endpoints) {
+    const TNLS texts;
+    TLinkSettings settings; // the default poll interval
+    settings.Ip = settings.UdpHost = "127.0.0.1";
+    settings.IpPort = endpoints.Tcp;
+    settings.UdpPort = endpoints.Udp;
+    TLinkDriver driver(texts);
+    driver.SetSettings(settings);
+    TLinkHost host(driver, texts);
+    std::FILE* quiet = std::fopen("/dev/null", "w");
+    TEventLoopRunner runner(driver, host, [quiet] { return std::make_shared<TConsoleView>(quiet); });
+    if (!driver.OpenLink(code)) {
+        std::fprintf(stderr, "%s: the link did not open\n", name);
+        return false;
+    }
+    TData data(TImageVariant::Full, host);
+    QElapsedTimer clock;
+    clock.start();
+    const bool read = ReadConfiguration(data, runner);
+    const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
+    driver.CloseLink();
+    std::fclose(quiet);
+    if (!read) {
+        std::fprintf(stderr, "%s: the read failed\n", name);
+        return false;
+    }
+    const long requests = driver.RequestsSent();
+    const double ticks = static_cast<double>(requests) * settings.EffectiveInterval() / 1000.0;
+    std::printf("%-4s whole read: %5ld requests  %7.3f s wall  %6.3f of requests x interval (%d ms)\n", name, requests,
+                seconds, seconds / ticks, settings.EffectiveInterval());
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QProcess sim;
+    TEndpoints endpoints;
+    if (!StartSimulator(sim, endpoints)) {
+        std::fprintf(stderr, "zelvo-sim did not start\n");
+        return 1;
+    }
+    const bool ok = Measure("TCP", TTransportCode::Tcp, endpoints) && Measure("UDP", TTransportCode::Udp, endpoints);
+    sim.terminate();
+    sim.waitForFinished(10000);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,49 @@
+// The console progress line of programs without a window.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "link/TConsoleView.h"
+
+namespace zelvo {
+namespace {
+
+std::string Contents(std::FILE* file) {
+    std::fflush(file);
+    std::rewind(file);
+    std::string text;
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text += static_cast<char>(c);
+    return text;
+}
+
+TEST(ConsoleView, ShowsBlockPartRetriesAndMessageOnOneLine) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    {
+        TConsoleView view(stream);
+        view.SetCaption("Reading");
+        view.SetFirstLine("Internal lines [2] ..");
+        EXPECT_EQ(view.ProgressLine(), "Internal lines [2]  (retry 2)");
+        view.SetSecondLine("Busy\nlater");
+        EXPECT_EQ(view.ProgressLine(), "Internal lines [2]  (retry 2)  Busy later");
+        view.SetSecondLine("");
+        view.SetFirstLine("Routes  ");
+        view.SetProgressRange(0, 200);
+        view.SetProgress(50);
+        EXPECT_EQ(view.ProgressLine(), "Routes  25%");
+        view.Close(TModalResult::OK);
+    }
+    const std::string text = Contents(stream);
+    std::fclose(stream);
+    EXPECT_EQ(text.rfind("Reading\n\rInternal lines [2]  (retry 2)", 0), 0u);
+    // A shorter line blanks what is left of the longer one before it; the line ends once.
+    EXPECT_NE(text.find("\rInternal lines [2]  (retry 2)" + std::string(12, ' ')), std::string::npos) << text;
+    EXPECT_NE(text.find("\rRoutes" + std::string(23, ' ')), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 13), "\rRoutes  25%\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
+}
+
+} // namespace
+} // namespace zelvo

@@ -1,0 +1,246 @@
+// The link driver on real transports in this process: a loopback TCP server, a UDP socket
+// and a pseudo-terminal standing in for the exchange.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QNetworkDatagram>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUdpSocket>
+
+#include "IoSupport.h"
+#include "config/TData.h"
+#include "engine/TTransferEngine.h"
+#include "engine/TransferOperations.h"
+#include "link/FrameWriter.h"
+#include "link/TUdpReassembly.h"
+
+namespace zelvo {
+namespace {
+
+using test::ByteVector;
+using test::TLinkRig;
+using test::TPtyPair;
+
+ByteVector BytesOf(const QByteArray& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+QByteArray QBytes(const ByteVector& bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+// The answer to the identification request: status, then the capacity header.
+const ByteVector Identity{0x00, 0x02, 0x20, 0x08, 0x02, 0x04, 0x00, 0x00};
+
+// An image being identified, polled by the rig's driver.
+struct TIdentifying {
+    explicit TIdentifying(TLinkRig& rig) : Data(TImageVariant::Full, rig.Host) {
+        rig.Driver.SetImageSource([this] { return &Data; });
+        rig.Driver.SetMainImage(&Data);
+        Data.Engine().AnswerTimeout = 1000; // no repetitions while the test looks
+        Data.Engine().Start(0, Sequence::IdentifyFirst, Sequence::IdentifyEnd);
+    }
+    bool Identified() { return Data.Table(TTableId::ExchangeIdentity)[2] == 0x08; }
+    TData Data;
+};
+
+TEST(LinkDriver, TcpCarriesBarePayloadsAndAnAnswerSplitOverTwoReadsGoesOnWhole) {
+    QTcpServer exchange;
+    ASSERT_TRUE(exchange.listen(QHostAddress::LocalHost));
+    TLinkSettings settings = test::QuickSettings();
+    settings.IpPort = exchange.serverPort();
+    settings.Interval = 200; // the two pieces of the answer come well within one tick
+    TLinkRig rig(settings);
+    TIdentifying image(rig);
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Tcp));
+    ASSERT_TRUE(test::WaitFor([&] { return exchange.hasPendingConnections(); }));
+    QTcpSocket* socket = exchange.nextPendingConnection();
+    QByteArray received;
+    QObject::connect(socket, &QTcpSocket::readyRead, [&] { received += socket->readAll(); });
+
+    ASSERT_TRUE(test::WaitFor([&] { return received.size() >= 1; }));
+    EXPECT_EQ(BytesOf(received), ByteVector{0x02}); // no frame, no sequence byte
+    socket->write(QBytes(ByteVector(Identity.begin(), Identity.begin() + 3)));
+    socket->flush();
+    test::Spin(std::chrono::milliseconds(20));
+    EXPECT_FALSE(image.Identified()); // shorter than an identification: it waits for the rest
+    received.clear();
+    socket->write(QBytes(ByteVector(Identity.begin() + 3, Identity.end())));
+    ASSERT_TRUE(test::WaitFor([&] { return received.size() >= 3; }));
+    EXPECT_TRUE(image.Identified());
+    EXPECT_EQ(BytesOf(received), (ByteVector{0x00, 0x00, 0x00})); // the next request: global settings
+
+    // An answer that stays short (an error status) goes on once a tick has passed without more.
+    socket->write(QBytes(ByteVector{0x05}));
+    ASSERT_TRUE(test::WaitFor([&] { return image.Data.Engine().AnswerSeen; }));
+    EXPECT_EQ(rig.Transports, std::vector<QString>{"TCP"});
+    EXPECT_EQ(rig.Status, std::vector<QString>{"TCP/IP Connect"});
+
+    rig.Driver.CloseLink();
+    EXPECT_EQ(rig.Driver.TransportInUse(), TTransportCode::Closed);
+    EXPECT_EQ(rig.Transports.back(), "");
+    EXPECT_EQ(rig.Status.back(), "TCP/IP Disconnect");
+}
+
+TEST(LinkDriver, TcpRefusedOrWithoutAddress) {
+    TLinkSettings settings = test::QuickSettings();
+    settings.Ip.clear();
+    TLinkRig rig(settings);
+    EXPECT_FALSE(rig.Driver.OpenLink(TTransportCode::Tcp));
+    EXPECT_EQ(rig.Status, std::vector<QString>{"T7255"});
+    EXPECT_EQ(rig.Driver.TransportInUse(), TTransportCode::FailedTcp);
+
+    QTcpServer closed; // a port nobody listens on any more
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    settings = test::QuickSettings();
+    settings.IpPort = closed.serverPort();
+    closed.close();
+    rig.Driver.SetSettings(settings);
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Tcp)); // the connection completes, or not, later
+    ASSERT_TRUE(test::WaitFor([&] { return rig.Status.back() != "T7255"; }));
+    EXPECT_EQ(rig.Status.back(), "TCP/IP Error " + QString::number(QAbstractSocket::ConnectionRefusedError));
+}
+
+TEST(LinkDriver, UdpCarriesFramesWithTheSequenceCounterAndGathersSplitAnswers) {
+    QUdpSocket exchange;
+    ASSERT_TRUE(exchange.bind(QHostAddress::LocalHost, 0));
+    TLinkSettings settings = test::QuickSettings();
+    settings.UdpPort = exchange.localPort();
+    TLinkRig rig(settings);
+    TIdentifying image(rig);
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Udp));
+    EXPECT_EQ(rig.Driver.Timeouts().Answer, settings.UdpAnswerTicks());
+
+    ASSERT_TRUE(test::WaitFor([&] { return exchange.hasPendingDatagrams(); }));
+    const QNetworkDatagram request = exchange.receiveDatagram();
+    EXPECT_EQ(BytesOf(request.data()), BuildUdpFrame(0x01, ByteVector{0x02}));
+    const QByteArray answer = QBytes(BuildUdpFrame(0x01, Identity));
+    exchange.writeDatagram(answer.left(5), request.senderAddress(), static_cast<quint16>(request.senderPort()));
+    test::Spin(std::chrono::milliseconds(20));
+    EXPECT_FALSE(image.Identified());
+    exchange.writeDatagram(answer.mid(5), request.senderAddress(), static_cast<quint16>(request.senderPort()));
+    ASSERT_TRUE(test::WaitFor([&] { return exchange.hasPendingDatagrams(); }));
+    EXPECT_TRUE(image.Identified());
+    EXPECT_EQ(BytesOf(exchange.receiveDatagram().data()), BuildUdpFrame(0x02, ByteVector{0x00, 0x00, 0x00}));
+}
+
+TEST(LinkDriver, SerialCableCarriesFramesAndWritesTheTrace) {
+    TPtyPair pty;
+    QTemporaryDir folder;
+    TLinkSettings settings = test::QuickSettings();
+    settings.Com = pty.Path + ":57600,N,8,1";
+    settings.ComTrace = true;
+    settings.TraceFile = folder.filePath("C.trc").toStdString();
+    TLinkRig rig(settings);
+    TIdentifying image(rig);
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Serial));
+    EXPECT_EQ(rig.Transports, std::vector<QString>{"COM"});
+    EXPECT_EQ(rig.Status, std::vector<QString>{"T7253 " + QString::fromStdString(settings.Com)});
+
+    const ByteVector request = BuildSerialFrame(0x01, ByteVector{0x02});
+    EXPECT_EQ(pty.ReadAtLeast(request.size()), request);
+    pty.Write(BuildSerialFrame(0x00, Identity)); // an answer to some earlier request: ignored
+    test::Spin(std::chrono::milliseconds(20));
+    EXPECT_FALSE(image.Identified());
+    pty.Write(BuildSerialFrame(0x01, Identity));
+    const ByteVector next = BuildSerialFrame(0x02, ByteVector{0x00, 0x00, 0x00});
+    EXPECT_EQ(pty.ReadAtLeast(next.size()), next);
+    EXPECT_TRUE(image.Identified());
+
+    rig.Driver.CloseLink();
+    EXPECT_EQ(rig.Status.back(), "Close port " + QString::fromStdString(settings.Com));
+    QFile trace(folder.filePath("C.trc"));
+    ASSERT_TRUE(trace.open(QIODevice::ReadOnly));
+    EXPECT_EQ(trace.readAll(), "Out:0102\r\nInp:00000220\r\nInp:01000220\r\nOut:02000000\r\n");
+}
+
+TEST(LinkDriver, ModemPortOnAPseudoTerminalOpensWithoutTouchingDtr) {
+    TPtyPair pty;
+    TLinkSettings settings = test::QuickSettings();
+    settings.Modem = pty.Path + ":38400,N,8,1";
+    TLinkRig rig(settings);
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Modem));
+    EXPECT_EQ(rig.Transports, std::vector<QString>{"MOD"});
+    EXPECT_EQ(rig.Status.back(), "T7260 " + QString::fromStdString(settings.Modem));
+    EXPECT_EQ(rig.Driver.Port().FlowControl(), TFlowControl::Cts);
+    rig.Driver.CloseLink();
+    EXPECT_EQ(rig.Status.back(), "Close port " + QString::fromStdString(settings.Modem));
+    EXPECT_TRUE(rig.Errors.empty());
+}
+
+TEST(LinkDriver, SerialPortThatCannotBeOpenedLeavesTheLinkClosed) {
+    QTemporaryDir folder;
+    QFile plain(folder.filePath("not-a-port"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    struct Case {
+        std::string Com;
+        std::string Reason;
+    };
+    const std::vector<Case> cases = {
+        {"/dev/zelvo-no-such-port:19200,N,8,1", "Error accessing specified device (Error: 2)"},
+        {plain.fileName().toStdString() + ":19200,N,8,1", "Invalid device handle, access denied"},
+        {"COM2:fast,N,8,1", "not understood"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Com);
+        TLinkSettings settings = test::QuickSettings();
+        settings.Com = c.Com;
+        TLinkRig rig(settings);
+        EXPECT_FALSE(rig.Driver.OpenLink(TTransportCode::Serial));
+        EXPECT_FALSE(rig.Driver.IsOpen());
+        EXPECT_EQ(rig.Status, std::vector<QString>{"T7254 " + QString::fromStdString(c.Com)});
+        ASSERT_EQ(rig.OpenFailures.size(), 1u);
+        EXPECT_TRUE(rig.OpenFailures[0].contains(QString::fromStdString(c.Reason)))
+            << rig.OpenFailures[0].toStdString();
+    }
+}
+
+TEST(LinkDriver, ClosingALinkNeverOpenedOnlyResetsTheTransport) {
+    TLinkRig rig;
+    rig.Driver.CloseLink();
+    EXPECT_EQ(rig.Driver.TransportInUse(), TTransportCode::Closed);
+    EXPECT_EQ(rig.Transports, std::vector<QString>{""});
+    EXPECT_TRUE(rig.Status.empty());
+    EXPECT_FALSE(rig.Driver.OpenLink(static_cast<TTransportCode>(7)));
+    EXPECT_EQ(rig.Transports.back(), "---");
+}
+
+TEST(EventLoopRunner, DialogClosesWithCancelWhenTheLinkIsNotOpenOrCloses) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    TLinkSettings settings = test::QuickSettings();
+    settings.IpPort = silent.serverPort();
+    settings.TimeOut = 10'000;
+    TLinkRig rig(settings);
+    TData data(TImageVariant::Full, rig.Host);
+    EXPECT_FALSE(ReadConfiguration(data, rig.Runner));
+    EXPECT_EQ(rig.View->Closed, TModalResult::Cancel);
+
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Tcp));
+    QTimer::singleShot(50, [&] { rig.Driver.CloseLink(); });
+    EXPECT_FALSE(ReadConfiguration(data, rig.Runner));
+    EXPECT_EQ(rig.View->Closed, TModalResult::Cancel);
+    EXPECT_EQ(data.Engine().State, EngineState::Waiting); // stopped while waiting for its answer
+    EXPECT_FALSE(rig.Driver.ImageSource());               // the link serves no image again
+    EXPECT_EQ(rig.Host.View(), nullptr);
+}
+
+TEST(LinkDriver, TraceFileThatCannotBeWrittenIsReportedOnce) {
+    TPtyPair pty;
+    TLinkSettings settings = test::QuickSettings();
+    settings.Com = pty.Path + ":19200,N,8,1";
+    settings.ComTrace = true;
+    settings.TraceFile = "/dev/zelvo-no-such-folder/C.trc";
+    TLinkRig rig(settings);
+    TIdentifying image(rig);
+    image.Data.Engine().AnswerTimeout = 1;
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Serial));
+    ASSERT_TRUE(test::WaitFor([&] { return pty.ReadAvailable().size() > 0 && image.Data.Engine().Retries > 0; }));
+    test::Spin(std::chrono::milliseconds(20));
+    EXPECT_EQ(rig.Errors.size(), 1u);
+}
+
+} // namespace
+} // namespace zelvo
