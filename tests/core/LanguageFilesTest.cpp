@@ -3,8 +3,8 @@
 // numbers keep their blanks.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 
 #include "engine/EngineTexts.h"
@@ -74,27 +74,57 @@ TEST(LanguageFiles, HoldEveryTextTheProgramAsksFor) {
     }
 }
 
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The numbers of three to five digits in the arguments of every call of the function named
+// `name` on the line; a number followed by "+" is the base of a computed id, not an id.
+std::vector<int> IdsPassedTo(const std::string& line, const std::string& name) {
+    std::vector<int> ids;
+    for (auto at = line.find(name + "("); at != std::string::npos; at = line.find(name + "(", at + 1)) {
+        if (at > 0 && IsNameChar(line[at - 1]))
+            continue;
+        std::size_t end = at + name.size() + 1;
+        for (int depth = 1; end < line.size() && depth > 0; ++end)
+            depth += line[end] == '(' ? 1 : line[end] == ')' ? -1 : 0;
+        const std::string arguments = line.substr(at + name.size() + 1, end - at - name.size() - 1);
+        for (std::size_t i = 0; i < arguments.size();) {
+            if (!std::isdigit(static_cast<unsigned char>(arguments[i])) || (i > 0 && IsNameChar(arguments[i - 1]))) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            while (j < arguments.size() && std::isdigit(static_cast<unsigned char>(arguments[j])))
+                ++j;
+            const auto next = arguments.find_first_not_of(' ', j);
+            const bool base = next != std::string::npos && arguments[next] == '+';
+            if (j - i >= 3 && j - i <= 5 && !base && (j == arguments.size() || !IsNameChar(arguments[j])))
+                ids.push_back(std::stoi(arguments.substr(i, j - i)));
+            i = j;
+        }
+    }
+    return ids;
+}
+
 // Every id the engine's sources name where they report (Text, CommonText and the result
 // helper first) must be in the registry the test above checks.
 TEST(LanguageFiles, TheRegistryCoversTheIdsInTheEngineSources) {
     std::set<TTextKey> registered;
     for (const TTextKey& key : EngineTexts())
         registered.insert(key);
-    const std::regex call(R"(\b(CommonText|Text|first)\(([^;]*))");
-    const std::regex number(R"((\d{3,5})\b(?!\s*\+))");
     int found = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Source / "src" / "core" / "engine")) {
         if (entry.path().extension() != ".cpp")
             continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
-            for (std::sregex_iterator it(line.begin(), line.end(), call), end; it != end; ++it) {
-                const TNlsSection section = (*it)[1] == "CommonText" ? TNlsSection::Common : TNlsSection::Texty;
-                const std::string arguments = (*it)[2];
-                for (std::sregex_iterator n(arguments.begin(), arguments.end(), number); n != end; ++n) {
+            for (const auto& [name, section] :
+                 {std::pair{"Text", TNlsSection::Texty}, std::pair{"first", TNlsSection::Texty},
+                  std::pair{"CommonText", TNlsSection::Common}}) {
+                for (const int id : IdsPassedTo(line, name)) {
                     ++found;
-                    EXPECT_TRUE(registered.count({section, std::stoi((*n)[1])}))
-                        << entry.path().filename() << ": " << line;
+                    EXPECT_TRUE(registered.count({section, id})) << entry.path().filename() << ": " << line;
                 }
             }
         }

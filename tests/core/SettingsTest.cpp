@@ -292,6 +292,11 @@ TEST(SettingsLocation, NextToTheProgramWhenWritableElsePerUserAndSeeded) {
     EXPECT_FALSE(beside.PerUser);
     EXPECT_EQ(beside.Path, dir / "opt" / "zelvo.INI");
 
+    // A file from a Windows machine whose name differs in letter case is the settings file.
+    WriteBytes(dir / "opt" / "ZELVO.ini", "[Set]\r\nLang=Cz\r\n");
+    EXPECT_EQ(LocateSettings(program, dir / "xdg", dir / "home").Path, dir / "opt" / "ZELVO.ini");
+    std::filesystem::remove(dir / "opt" / "ZELVO.ini");
+
     // Read-only folder without a file: a per-user file, made only when first written.
     TSettingsLocation user = LocateSettings(program, dir / "xdg", dir / "home", never);
     EXPECT_TRUE(user.PerUser);

@@ -5,6 +5,8 @@
 #include <random>
 #include <system_error>
 
+#include "text/TProfileFile.h"
+
 namespace zelvo {
 
 namespace fs = std::filesystem;
@@ -44,6 +46,7 @@ TSettingsLocation LocateSettings(const fs::path& programPath, const std::optiona
     TSettingsLocation location;
     fs::path besideProgram = programPath;
     besideProgram.replace_extension(".INI");
+    besideProgram = TProfileFile::Locate(besideProgram);
     location.Path = besideProgram;
     if (isWritable(besideProgram))
         return location;

@@ -3,8 +3,6 @@
 #include <charconv>
 #include <system_error>
 
-#include "text/CaseFold.h"
-
 namespace zelvo {
 
 namespace {
@@ -79,15 +77,7 @@ std::filesystem::path TNLS::LanguageFilePath() const {
     // from wherever the process happens to run.
     if (LanguageFolder.empty())
         return {};
-    const std::string name = std::string(FilePrefix) + LanguageCode;
-    const std::filesystem::path exact = LanguageFolder / name;
-    std::error_code error;
-    if (std::filesystem::exists(exact, error))
-        return exact;
-    for (std::filesystem::directory_iterator it(LanguageFolder, error), end; !error && it != end; it.increment(error))
-        if (EqualsNoCase(it->path().filename().string(), name))
-            return it->path();
-    return exact;
+    return TProfileFile::Locate(LanguageFolder / (std::string(FilePrefix) + LanguageCode));
 }
 
 TProfileError TNLS::OpenLanguageFile() {

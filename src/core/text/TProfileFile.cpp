@@ -5,6 +5,7 @@
 #include <limits>
 #include <random>
 #include <system_error>
+#include <unordered_set>
 
 #if __has_include(<unistd.h>)
 #include <unistd.h>
@@ -272,15 +273,10 @@ bool TProfileFile::HasSection(std::string_view section) const {
 
 std::vector<std::string> TProfileFile::SectionNames() const {
     std::vector<std::string> names;
-    for (const TLine& line : Lines) {
-        if (line.Kind != TLineKind::Section)
-            continue;
-        bool seen = false;
-        for (const std::string& name : names)
-            seen = seen || EqualsNoCase(name, line.Name);
-        if (!seen)
+    std::unordered_set<std::string> seen;
+    for (const TLine& line : Lines)
+        if (line.Kind == TLineKind::Section && seen.insert(FoldCase(line.Name)).second)
             names.push_back(line.Name);
-    }
     return names;
 }
 
@@ -289,19 +285,11 @@ std::vector<std::pair<std::string, std::string>> TProfileFile::Entries(std::stri
     const auto range = FindSection(section);
     if (!range)
         return entries;
-    std::vector<std::string> folded;
+    std::unordered_set<std::string> seen;
     for (std::size_t i = range->Header + 1; i < range->End; ++i) {
         const TLine& line = Lines[i];
-        if (line.Kind != TLineKind::Entry)
-            continue;
-        std::string key = FoldCase(line.Name);
-        bool seen = false;
-        for (const std::string& earlier : folded)
-            seen = seen || earlier == key;
-        if (seen)
-            continue;
-        folded.push_back(std::move(key));
-        entries.emplace_back(line.Name, CleanValue(line.Value));
+        if (line.Kind == TLineKind::Entry && seen.insert(FoldCase(line.Name)).second)
+            entries.emplace_back(line.Name, CleanValue(line.Value));
     }
     return entries;
 }
@@ -409,6 +397,20 @@ std::string TProfileFile::Serialise() const {
         bytes += line.Ending;
     }
     return bytes;
+}
+
+fs::path TProfileFile::Locate(const fs::path& path) {
+    std::error_code error;
+    if (path.empty() || fs::exists(fs::symlink_status(path, error)))
+        return path;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string name = path.filename().string();
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::path candidate = it->path().filename();
+        if (EqualsNoCase(candidate.string(), name))
+            return path.has_parent_path() ? folder / candidate : candidate;
+    }
+    return path;
 }
 
 TProfileRead TProfileFile::Read(const fs::path& path) {

@@ -47,6 +47,9 @@ public:
     TProfileFile() = default;
     // Never fails; Damage() tells what could not be understood.
     static TProfileFile Parse(std::string_view bytes);
+    // The path itself when it exists, else an existing file in the same folder whose name
+    // differs only in letter case (files come from Windows machines), else the path.
+    static std::filesystem::path Locate(const std::filesystem::path& path);
     // A missing file reads as an empty one (Exists false, no error).
     [[nodiscard]] static TProfileRead Read(const std::filesystem::path& path);
     // One write batch: reads the file, lets edit change the snapshot and writes it back.
