@@ -172,3 +172,21 @@ TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
 
 } // namespace
 } // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+TEST(ConfigurationWindow, GroupsAndTopicsHaveTheirOwnPictures) {
+    Window w;
+    QTreeWidgetItem* group = w.Konfigurace.Tree()->topLevelItem(0);
+    QTreeWidgetItem* topic = group->child(0);
+    EXPECT_NE(group->icon(0).cacheKey(), topic->icon(0).cacheKey());
+    const QImage groupPicture = group->icon(0).pixmap(16).toImage();
+    const QImage topicPicture = topic->icon(0).pixmap(16).toImage();
+    EXPECT_NE(groupPicture, topicPicture);
+    w.Konfigurace.Tree()->expandAll(); // reports every item, leaves included
+    EXPECT_NE(topic->icon(0).pixmap(16).toImage(), group->icon(0).pixmap(16).toImage());
+}
+
+} // namespace
+} // namespace zelvo

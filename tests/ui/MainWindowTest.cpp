@@ -99,6 +99,11 @@ TEST(MainWindow, CommandsThatAreNotThereYetHaveNoMenuItem) {
         EXPECT_NE(m.Window->Action(tag), nullptr) << tag;
     for (int tag : {114, 125, 126, 171, 174, 176, 204})
         EXPECT_EQ(m.Window->Action(tag), nullptr) << tag;
+    // Data, Windows, Settings and Help each have commands already.
+    int shown = 0;
+    for (QAction* top : m.Window->menuBar()->actions())
+        shown += top->isVisible();
+    EXPECT_EQ(shown, 4);
 }
 
 TEST(MainWindow, LanguageSwitchKeepsAMaximisedWindowMaximised) {

@@ -1,6 +1,8 @@
 #include "model/ModelContent.h"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "config/Version.h"
 #include "model/ModelLayout.h"
@@ -8,6 +10,9 @@
 namespace zelvo::sim {
 
 namespace {
+
+// "4629" in symbol codes.
+constexpr std::array<std::uint8_t, 4> FactoryPassword = {4, 6, 2, 9};
 
 class TRandom {
 public:
@@ -135,7 +140,7 @@ void ShapeOlderBlock(TRandom& random, const TExchangeSetup& setup, int id, std::
     case 0: // the orders of the internal and external lines
         for (std::size_t i = 0; i < 80; ++i)
             bytes[156 + i] = static_cast<std::uint8_t>(i < 56 ? i : i - 56);
-        PutNumber(random, &bytes[113], 4, 4); // supervisor password
+        std::copy(FactoryPassword.begin(), FactoryPassword.end(), &bytes[113]); // supervisor password
         break;
     case 15:
         for (std::size_t n = 0; n < setup.InternalLines; ++n) {
@@ -219,8 +224,9 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
             if (setup.Version < 0x0170)
                 break;
             bytes[196] = static_cast<std::uint8_t>(1 + random.Below(20));
-            PutNumber(random, &bytes[89], 4, 4); // supervisor password
-            PutNumber(random, &bytes[93], 4, 4); // user password
+            // An exchange keeps the passwords it left the factory with until someone changes them.
+            std::copy(FactoryPassword.begin(), FactoryPassword.end(), &bytes[89]); // supervisor password
+            std::copy(FactoryPassword.begin(), FactoryPassword.end(), &bytes[93]); // user password
             break;
         case 3:
             bytes = RouteNames(random);
@@ -289,9 +295,21 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
             }
             break;
         }
-        case 39:
-            bytes[178] = setup.HardwareRevision;
+        case 38: // never changed since the factory
+            std::fill(bytes.begin() + 7, bytes.begin() + 15, 0);
             break;
+        case 39: {
+            // Memory descriptions and a serial number as an exchange reports them.
+            std::fill(bytes.begin(), bytes.end(), 0);
+            const std::string ram = "RAM 512 kB, battery backed";
+            const std::string flash = "FLASH 2 MB";
+            const std::string serial = std::to_string(1000000000u + random.Next() % 900000000u);
+            std::copy(ram.begin(), ram.end(), bytes.begin() + 9);
+            std::copy(flash.begin(), flash.end(), bytes.begin() + 84);
+            bytes[178] = setup.HardwareRevision;
+            std::copy(serial.begin(), serial.end(), bytes.begin() + 179);
+            break;
+        }
         case 40:
             bytes = ModelSlots(setup);
             break;

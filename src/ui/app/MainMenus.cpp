@@ -97,10 +97,11 @@ void TMainForm::BuildMenus() {
         connect(item, &QAction::triggered, this, [this, item] { SetLanguage(item->text()); });
     }
     // Submenus whose items all come later would open empty: they wait for their items.
-    for (auto& [tag, menu] : menus)
-        if (menu->actions().isEmpty() ||
-            std::all_of(menu->actions().begin(), menu->actions().end(), [](QAction* a) { return a->isSeparator(); }))
+    for (auto& [tag, menu] : menus) {
+        const QList<QAction*> items = menu->actions();
+        if (std::all_of(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); }))
             menu->menuAction()->setVisible(false);
+    }
 }
 
 void TMainForm::BuildToolBar() {

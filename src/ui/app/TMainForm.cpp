@@ -71,6 +71,11 @@ TMainForm::TMainForm(const std::filesystem::path& programPath, const std::filesy
 }
 
 TMainForm::~TMainForm() {
+    // The frame's children go after this window's own members: nothing they signal may
+    // reach the window any more.
+    Mdi->disconnect(this);
+    for (TKonfigurace* window : ConfigurationWindows())
+        window->disconnect(this);
     Driver->CloseLink();
     Driver->SetImageSource({});
     Driver->SetMainImage(nullptr);

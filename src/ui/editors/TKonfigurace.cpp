@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -32,6 +34,19 @@ constexpr int PageMargin = 4;
 constexpr int TabCaptionTexts = 6150;
 const char* const DesignTabCaptions[4] = {"První instalace", "Tématický rejstřík", "Abecední rejstřík",
                                           "Zkrácené volby"};
+
+// A page with lines of text: the picture of a topic beside the group folders.
+QIcon TopicIcon() {
+    QPixmap page(16, 16);
+    page.fill(Qt::transparent);
+    QPainter painter(&page);
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::white);
+    painter.drawRect(3, 1, 10, 13);
+    for (int y = 4; y <= 11; y += 2)
+        painter.drawLine(5, y, 11, y);
+    return QIcon(page);
+}
 
 QListWidget* MakeList(TNLS& texts, std::span<const TIndexEntry> entries, bool sorted) {
     auto* list = new QListWidget;
@@ -105,7 +120,7 @@ void TKonfigurace::BuildIndexes() {
     TreeIndex->setHeaderHidden(true);
     const auto tree = ThematicTree();
     std::vector<QTreeWidgetItem*> lastAtLevel(3, nullptr);
-    const QIcon topicIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const QIcon topicIcon = TopicIcon();
     const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         const TTreeNode& node = tree[i];
@@ -120,10 +135,15 @@ void TKonfigurace::BuildIndexes() {
         lastAtLevel[node.Level] = item;
     }
     TreeIndex->installEventFilter(this);
-    connect(TreeIndex, &QTreeWidget::itemExpanded, this,
-            [this](QTreeWidgetItem* item) { item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon)); });
-    connect(TreeIndex, &QTreeWidget::itemCollapsed, this,
-            [this](QTreeWidgetItem* item) { item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon)); });
+    // Expanding everything reports leaves too: only groups change their picture.
+    connect(TreeIndex, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        if (item->childCount() > 0)
+            item->setIcon(0, style()->standardIcon(QStyle::SP_DirOpenIcon));
+    });
+    connect(TreeIndex, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
+        if (item->childCount() > 0)
+            item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
+    });
 
     QWidget* indexes[4] = {FirstList, TreeIndex, AlphabeticalList, ShortDialList};
     for (int t = 0; t < 4; ++t) {

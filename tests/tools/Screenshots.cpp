@@ -1,0 +1,83 @@
+// Starts the program's main window against a running simulator, reads a configuration and
+// saves pictures of the main window and of the configuration window, for a person to look at.
+//
+//   zelvo_screenshots --port PORT --out FOLDER [--language CODE]
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "app/TMainForm.h"
+#include "app/TQuestions.h"
+#include "config/TDataForm.h"
+#include "editors/TKonfigurace.h"
+
+using namespace zelvo;
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    const QCommandLineOption port("port", "TCP port of the simulator.", "PORT");
+    const QCommandLineOption out("out", "Folder for the pictures.", "FOLDER");
+    const QCommandLineOption language("language", "Language code.", "CODE", "Eng");
+    parser.addOptions({port, out, language});
+    parser.process(application);
+    const QDir folder(parser.value(out));
+    QDir().mkpath(folder.path());
+
+    const std::filesystem::path settings = folder.filePath("zelvo.INI").toStdString();
+    {
+        QFile file(QString::fromStdString(settings.string()));
+        file.open(QIODevice::WriteOnly);
+        file.write(QStringLiteral("[Set]\r\nLang=%1\r\n[Communic]\r\nLocal=1\r\nIPPort=%2\r\n")
+                       .arg(parser.value(language), parser.value(port))
+                       .toLatin1());
+    }
+    const std::filesystem::path program = QCoreApplication::applicationDirPath().toStdString() + "/zelvo";
+    TMainForm window(program, settings);
+    window.resize(1100, 720);
+    window.show();
+
+    // The password dialog gets the factory supervisor password of the simulator's exchange.
+    TDataForm::OnShown = [](TDataForm& form) {
+        if (!(form.Style() & DialogStyle::Password))
+            return;
+        form.UserList()->setCurrentIndex(1);
+        form.PasswordEdit()->setText("4629");
+        form.Button(TButtonSlot::First)->click();
+    };
+    QTimer::singleShot(300, [&] {
+        window.Import();
+        const auto windows = window.ConfigurationWindows();
+        if (windows.isEmpty()) {
+            std::fprintf(stderr, "no configuration window\n");
+            QApplication::exit(1);
+            return;
+        }
+        TKonfigurace* configuration = windows.front();
+        // A group and its description, then a topic.
+        QTreeWidget* tree = configuration->Tree();
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            tree->topLevelItem(i)->setExpanded(true);
+        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        QTimer::singleShot(300, [&, configuration] {
+            window.grab().save(folder.filePath("main-window.png"));
+            configuration->grab().save(folder.filePath("configuration-window.png"));
+            configuration->Tree()->setCurrentItem(configuration->Tree()->topLevelItem(1));
+            QTimer::singleShot(200, [&, configuration] {
+                configuration->grab().save(folder.filePath("group-description.png"));
+                std::printf("saved pictures in %s\n", qPrintable(folder.path()));
+                for (TKonfigurace* w : window.ConfigurationWindows())
+                    w->CloseQuestion = nullptr;
+                QApplication::exit(0);
+            });
+        });
+    });
+    return application.exec();
+}
