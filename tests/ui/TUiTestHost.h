@@ -10,6 +10,7 @@
 namespace zelvo::test {
 
 inline QString QT(int id) { return QString::fromStdString(T(id)); }
+inline QString QC(int id) { return QString::fromStdString(C(id)); }
 
 class TUiTestHost : public TDialogHost {
 public:

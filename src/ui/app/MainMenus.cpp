@@ -36,7 +36,22 @@ void ArrangeIcons(QMdiArea* area) {
 
 void TMainForm::BuildMenus() {
     const std::map<int, std::function<void()>> commands = {
+        {101, [this] { NewConfiguration(); }},
+        {102, [this] { Open(); }},
         {103, [this] { Mdi->closeActiveSubWindow(); }},
+        {104,
+         [this] {
+             if (TKonfigurace* window = ActiveConfiguration())
+                 SaveWindow(*window);
+         }},
+        {105,
+         [this] {
+             if (TKonfigurace* window = ActiveConfiguration())
+                 SaveWindowAs(*window);
+         }},
+        {107, [this] { FactoryValues(); }},
+        {112, [this] { OpenOlderFile(); }},
+        {117, [this] { PrintActive(); }},
         {108, [this] { Import(); }},
         {109, [this] { Export(); }},
         {160,
@@ -109,6 +124,8 @@ void TMainForm::BuildToolBar() {
     Tools->setObjectName(QStringLiteral("MainToolBar"));
     Tools->setMovable(false);
     const std::map<int, QStyle::StandardPixmap> icons = {
+        {101, QStyle::SP_FileIcon},      {102, QStyle::SP_DialogOpenButton}, {104, QStyle::SP_DialogSaveButton},
+        {105, QStyle::SP_DriveFDIcon},   {117, QStyle::SP_FileDialogDetailedView},
         {108, QStyle::SP_ArrowDown}, {109, QStyle::SP_ArrowUp}, {401, QStyle::SP_DialogHelpButton},
         {404, QStyle::SP_MessageBoxInformation}, {170, QStyle::SP_DialogCloseButton}};
     for (const TToolEntry& entry : ToolBarEntries()) {
@@ -121,6 +138,13 @@ void TMainForm::BuildToolBar() {
                 connect(button, &QAction::triggered, this, [this, button] { SetLanguage(button->text()); });
             }
             Tools->addSeparator();
+            continue;
+        }
+        if (entry.HintTag == 4009) { // Change user: a button of its own
+            QAction* button = Tools->addAction(QStringLiteral("Uživatel"), this, [this] { ChangeUser(); });
+            button->setIcon(style()->standardIcon(QStyle::SP_DialogResetButton));
+            SetTag(Tools->widgetForAction(button), entry.HintTag);
+            Actions[entry.HintTag] = button;
             continue;
         }
         const auto command = Actions.find(entry.Command);
@@ -154,7 +178,8 @@ void TMainForm::UpdateMenuItems() {
     enable(4005, open && !modemBlocks);
     enable(4021, open && activeHasIsdn);
     enable(4014, !Driver->IsOpen());
-    enable(103, open);
+    for (int tag : {4008, 4009, 4003, 4002, 103, 107, 104, 105, 117})
+        enable(tag, open);
     enable(201, open);
     enable(202, open);
     enable(203, open);

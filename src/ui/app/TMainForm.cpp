@@ -171,11 +171,6 @@ QList<TKonfigurace*> TMainForm::ConfigurationWindows() const {
     return windows;
 }
 
-bool TMainForm::CloseQuestion(TKonfigurace& window) {
-    const QString text = Text(7510) + '\n' + window.windowTitle();
-    TQuestions::Ask(this, Text(7319), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question);
-    return true;
-}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Every configuration window is closed in turn, each with its question.

@@ -55,9 +55,32 @@ public:
     std::chrono::system_clock::time_point& UpdateStamp() override { return Stamp; }
     void ShowHelpTopic(int topic) override;
 
+    // The site the work is for (chosen in the site directory).
+    struct TSite {
+        QString Name;
+        QString Folder;
+        QString File;
+        QString Phone;
+        QString Technician;
+        bool Modem = false;
+    };
+    void SelectSite(const TSite& site);
+    void ClearSite();
+    const QString& CurrentSiteName() const { return SiteName; }
+
     // Commands.
     void Import();
     void Export();
+    void NewConfiguration();
+    void Open();
+    TKonfigurace* OpenConfigFile(const QString& path);
+    void OpenOlderFile();
+    enum class TSaveOutcome { Saved, Cancelled, Failed };
+    TSaveOutcome SaveWindow(TKonfigurace& window);
+    TSaveOutcome SaveWindowAs(TKonfigurace& window);
+    void PrintActive();
+    void FactoryValues();
+    void ChangeUser();
     void SetLanguage(const QString& code);
     void ShowAbout();
     void ShowHelp(const QString& page);
@@ -105,6 +128,7 @@ private:
     void TimerTimeTick();
     bool CloseQuestion(TKonfigurace& window);
     QString Text(int id) const;
+    QString ProposedFileName() const;
 
     std::filesystem::path ProgramFolder;
     std::unique_ptr<TSettings> Config;

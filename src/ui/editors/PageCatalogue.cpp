@@ -6,6 +6,7 @@
 #include "editors/TFInfo.h"
 #include "editors/TFMemo.h"
 #include "editors/TopicIndex.h"
+#include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
 
@@ -18,6 +19,14 @@ const std::map<int, TFactory>& Catalogue() {
         {GroupTopic,
          [](const TPageContext& c) {
              return std::make_unique<TFMemo>(c.Owner, *c.Data, *c.Texts, c.DescriptionText);
+         }},
+        {29,
+         [](const TPageContext& c) {
+             return std::make_unique<TFGLSuperVisor>(c.Owner, *c.Data, *c.Texts, TFGLSuperVisor::TVariant::Supervisor);
+         }},
+        {56,
+         [](const TPageContext& c) {
+             return std::make_unique<TFGLSuperVisor>(c.Owner, *c.Data, *c.Texts, TFGLSuperVisor::TVariant::User);
          }},
     };
     return catalogue;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -342,13 +343,20 @@ void TKonfigurace::SetName(const QString& name) {
     UpdateCaption();
 }
 
+void TKonfigurace::SetFile(const QString& path) {
+    DocumentName = path;
+    FileKnown = true;
+    UpdateCaption();
+}
+
 void TKonfigurace::SetSiteName(const QString& site) {
     SiteName = site;
     UpdateCaption();
 }
 
 void TKonfigurace::UpdateCaption() {
-    setWindowTitle(SiteName.isEmpty() ? DocumentName : SiteName + " : " + DocumentName);
+    const QString shown = FileKnown ? QFileInfo(DocumentName).fileName() : DocumentName;
+    setWindowTitle(SiteName.isEmpty() ? shown : SiteName + " : " + shown);
 }
 
 void TKonfigurace::SetStatus(const QString& origin, const QString& link) {

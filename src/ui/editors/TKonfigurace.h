@@ -48,8 +48,13 @@ public:
     void PrintPage(QPrinter& printer);
     void UpdateTexts();
 
+    // The window's name: the untitled name until it has a file, then the file's path.
     const QString& Name() const { return DocumentName; }
     void SetName(const QString& name);
+    // Whether the configuration has no file yet (new, or read from the exchange): Save then
+    // asks for one. A file opened or saved as gives the window its path.
+    bool HasFile() const { return FileKnown; }
+    void SetFile(const QString& path);
     void SetSiteName(const QString& site);
     // "PBX" once read from an exchange, "---" for a new configuration; and the link kind.
     void SetStatus(const QString& origin, const QString& link);
@@ -98,6 +103,7 @@ private:
     bool Selecting = false; // selections made by the window itself show no page
     int SplitterWidth = 140;
     QString DocumentName;
+    bool FileKnown = false;
     QString SiteName;
 
     QTabWidget* TabWidget = nullptr;

@@ -1,0 +1,188 @@
+// New, Open, Save, Save As, the closing question, Print current window, Factory values,
+// the older-file command and Change user.
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMdiArea>
+
+#include "app/ApplicationPrinter.h"
+#include "app/TFFile.h"
+#include "app/TFileDialogs.h"
+#include "app/TMainForm.h"
+#include "app/TQuestions.h"
+#include "config/TData.h"
+#include "config/file/ConfigFile.h"
+#include "editors/TDForm.h"
+#include "editors/TKonfigurace.h"
+#include "engine/PasswordQuestions.h"
+
+namespace zelvo {
+
+namespace {
+std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+} // namespace
+
+void TMainForm::SelectSite(const TSite& site) {
+    (void)Config->SaveAccountingPosition(!SiteName.isEmpty());
+    SiteName = site.Name;
+    SiteFolder = site.Folder.endsWith('/') ? site.Folder : site.Folder + '/';
+    SiteTechnician = site.Technician;
+    ModemSite = site.Modem;
+    for (TKonfigurace* window : ConfigurationWindows())
+        window->SetSiteName(SiteName);
+    UpdateCaption();
+    UpdateMenuItems();
+}
+
+void TMainForm::ClearSite() {
+    SiteName.clear();
+    SiteTechnician.clear();
+    ModemSite = false;
+    SiteFolder = QString::fromStdString(ProgramFolder.string()) + '/';
+    UpdateCaption();
+}
+
+void TMainForm::NewConfiguration() {
+    TKonfigurace* window = NewConfigurationWindow(NextUntitledName());
+    AskAccess(window->Image(), Runner(), false);
+    if (window->Image().AccessLevel == Access::None) {
+        window->CloseQuestion = nullptr; // nothing to keep
+        window->close();
+        return;
+    }
+    window->ReloadPage();
+    window->SetStatus(QStringLiteral("---"), QString());
+    UpdateMenuItems();
+}
+
+TKonfigurace* TMainForm::OpenConfigFile(const QString& path) {
+    TKonfigurace* window = NewConfigurationWindow(path);
+    const TFileResult result = LoadFile(window->Image(), NativePath(path), Runner());
+    if (!result.Ok() || window->Image().AccessLevel == Access::None) {
+        window->CloseQuestion = nullptr;
+        window->close();
+        UpdateMenuItems();
+        return nullptr;
+    }
+    window->SetFile(path);
+    window->ReloadPage();
+    window->SetStatus(QStringLiteral("---"), QString());
+    UpdateMenuItems();
+    return window;
+}
+
+void TMainForm::Open() {
+    TFFile chooser(this, Nls, true, SiteFolder);
+    switch (chooser.Choose()) {
+    case TFFile::TChoice::Nothing:
+        return;
+    case TFFile::TChoice::File:
+        OpenConfigFile(chooser.Path);
+        return;
+    case TFFile::TChoice::OtherFolder: {
+        const QString path = TFileDialogs::OpenFileName(this, SiteFolder, Text(7313));
+        if (!path.isEmpty())
+            OpenConfigFile(path);
+        return;
+    }
+    }
+}
+
+void TMainForm::OpenOlderFile() {
+    const QString path = TFileDialogs::OpenFileName(this, SiteFolder, Text(7313));
+    if (path.isEmpty())
+        return;
+    TKonfigurace* window = NewConfigurationWindow(path);
+    const TFileResult result = LoadOldestFile(window->Image(), NativePath(path), Runner());
+    if (!result.Ok() || window->Image().AccessLevel == Access::None) {
+        window->CloseQuestion = nullptr;
+        window->close();
+        UpdateMenuItems();
+        return;
+    }
+    // The converted configuration is not in that file's format: Save asks where to put it.
+    window->SetName(QFileInfo(path).fileName());
+    window->ReloadPage();
+    window->SetStatus(QStringLiteral("---"), QString());
+    UpdateMenuItems();
+}
+
+QString TMainForm::ProposedFileName() const {
+    if (SiteName.isEmpty())
+        return {};
+    QString date = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // A date's separators may not stand in a file name.
+    for (const QChar unsafe : {QChar('/'), QChar('\\'), QChar(':')})
+        date.replace(unsafe, '-');
+    return SiteName + ' ' + date + ".cfg";
+}
+
+TMainForm::TSaveOutcome TMainForm::SaveWindow(TKonfigurace& window) {
+    // A window without a file of its own goes through Save As, whatever its name reads.
+    if (!window.HasFile())
+        return SaveWindowAs(window);
+    if (!window.PageAcceptsInput())
+        return TSaveOutcome::Cancelled;
+    window.StorePageInput();
+    const TFileResult result = SaveFile(window.Image(), NativePath(window.Name()), Runner());
+    if (result.Status == TFileStatus::Cancelled)
+        return TSaveOutcome::Cancelled;
+    return result.Ok() ? TSaveOutcome::Saved : TSaveOutcome::Failed;
+}
+
+TMainForm::TSaveOutcome TMainForm::SaveWindowAs(TKonfigurace& window) {
+    if (!window.PageAcceptsInput())
+        return TSaveOutcome::Cancelled;
+    const QString proposed = ProposedFileName();
+    const QString path = TFileDialogs::SaveFileName(this, SiteFolder, proposed.isEmpty() ? QString() : SiteFolder + proposed,
+                                                    Text(7313), QStringLiteral("cfg"));
+    if (path.isEmpty())
+        return TSaveOutcome::Cancelled;
+    window.StorePageInput();
+    const TFileResult result = SaveFile(window.Image(), NativePath(path), Runner());
+    if (result.Status == TFileStatus::Cancelled)
+        return TSaveOutcome::Cancelled;
+    if (!result.Ok())
+        return TSaveOutcome::Failed;
+    window.SetFile(path);
+    return TSaveOutcome::Saved;
+}
+
+bool TMainForm::CloseQuestion(TKonfigurace& window) {
+    const QString text = Text(7510) + '\n' + window.windowTitle();
+    if (TQuestions::Ask(this, Text(7319), text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) !=
+        QMessageBox::Yes)
+        return true;
+    // A save that failed (a full disk, no permission) keeps the window, so no edit is lost.
+    return SaveWindow(window) != TSaveOutcome::Failed;
+}
+
+void TMainForm::PrintActive() {
+    if (TKonfigurace* window = ActiveConfiguration())
+        window->PrintPage(ApplicationPrinter());
+}
+
+void TMainForm::FactoryValues() {
+    TKonfigurace* window = ActiveConfiguration();
+    if (!window)
+        return;
+    if (TQuestions::Ask(this, Text(7257), Text(7256), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) !=
+        QMessageBox::Yes)
+        return;
+    window->Image().SetFactoryValues(true);
+    window->ReloadPage();
+}
+
+void TMainForm::ChangeUser() {
+    TKonfigurace* window = ActiveConfiguration();
+    if (!window)
+        return;
+    Busy = true;
+    AskAccess(window->Image(), Runner(), true);
+    window->ReloadPage();
+    Busy = false;
+    UpdateMenuItems();
+}
+
+} // namespace zelvo

@@ -1,0 +1,80 @@
+#include "app/TFFile.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/CenterOver.h"
+#include "app/TTranslator.h"
+#include "app/Tags.h"
+
+namespace zelvo {
+
+QStringList TFFile::ConfigurationFiles(const QString& folder) {
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase))
+        if (name.endsWith(QLatin1String(".cfg"), Qt::CaseInsensitive))
+            files.push_back(name);
+    return files;
+}
+
+TFFile::TFFile(QWidget* owner, TNLS& texts, bool otherFolderEnabled, const QString& folder)
+    : QDialog(owner), Folder(folder) {
+    SetTag(this, 2008);
+    setWindowTitle(QStringLiteral("Otevřít konfiguraci"));
+    Files = new QListWidget(this);
+    Files->addItems(ConfigurationFiles(folder));
+    Files->setCurrentRow(0);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
+    Other = new QPushButton(QStringLiteral("Jiný adresář..."), this);
+    SetTag(ok, 100);
+    SetTag(cancel, 101);
+    SetTag(Other, 115);
+    Other->setEnabled(otherFolderEnabled);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Other, &QPushButton::clicked, this, [this] {
+        OtherChosen = true;
+        reject();
+    });
+    connect(Files, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Other);
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Files);
+    layout->addLayout(buttons);
+    TTranslator(texts).TranslateForm(this, true);
+    CenterOver(owner, this);
+}
+
+TFFile::TChoice TFFile::Choose() {
+    const QStringList names = ConfigurationFiles(Folder);
+    if (names.isEmpty())
+        return TChoice::Nothing;
+    if (names.size() == 1) {
+        Path = QDir(Folder).filePath(names.front());
+        return TChoice::File;
+    }
+    if (QuietAnswer != -3) {
+        if (QuietAnswer == -2)
+            return TChoice::OtherFolder;
+        if (QuietAnswer < 0 || QuietAnswer >= names.size())
+            return TChoice::Nothing;
+        Path = QDir(Folder).filePath(names[QuietAnswer]);
+        return TChoice::File;
+    }
+    if (exec() == QDialog::Accepted && Files->currentItem()) {
+        Path = QDir(Folder).filePath(Files->currentItem()->text());
+        return TChoice::File;
+    }
+    return OtherChosen ? TChoice::OtherFolder : TChoice::Nothing;
+}
+
+} // namespace zelvo

@@ -1,0 +1,67 @@
+#include "app/TFLogUsr.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "access/TechnicianPassword.h"
+#include "app/CenterOver.h"
+#include "app/TTranslator.h"
+#include "app/Tags.h"
+
+namespace zelvo {
+
+TFLogUsr::TFLogUsr(QWidget* owner, TNLS& texts) : QDialog(owner) {
+    setWindowTitle(QStringLiteral("Nový technik"));
+    NameField = new QLineEdit(this);
+    PasswordField = new QLineEdit(this);
+    Confirmation = new QLineEdit(this);
+    for (QLineEdit* secret : {PasswordField, Confirmation}) {
+        secret->setEchoMode(QLineEdit::Password);
+        secret->setMaxLength(static_cast<int>(TechnicianPasswordMaxLength));
+    }
+    auto* nameLabel = new QLabel(QStringLiteral("Jméno:"), this);
+    auto* passwordLabel = new QLabel(QStringLiteral("Heslo:"), this);
+    SetTag(nameLabel, 9102);
+    SetTag(passwordLabel, 9202);
+    Ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
+    SetTag(Ok, 100);
+    SetTag(cancel, 101);
+    connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    for (QLineEdit* field : {NameField, PasswordField, Confirmation})
+        connect(field, &QLineEdit::textChanged, this, &TFLogUsr::Check);
+
+    auto* form = new QFormLayout;
+    form->addRow(nameLabel, NameField);
+    form->addRow(passwordLabel, PasswordField);
+    form->addRow(QString(), Confirmation);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    TTranslator(texts).TranslateForm(this, true);
+    Check();
+    CenterOver(owner, this);
+}
+
+bool TFLogUsr::UsableName(const QString& name) {
+    const QString trimmed = name.trimmed();
+    return !trimmed.isEmpty() && !trimmed.contains('=') && !trimmed.startsWith(';') && !trimmed.startsWith('[');
+}
+
+QString TFLogUsr::Name() const { return NameField->text().trimmed(); }
+QString TFLogUsr::Password() const { return PasswordField->text(); }
+
+void TFLogUsr::Check() {
+    Ok->setEnabled(UsableName(NameField->text()) && !PasswordField->text().isEmpty() &&
+                   Confirmation->text() == PasswordField->text());
+}
+
+} // namespace zelvo

@@ -1,0 +1,43 @@
+#include "app/TFileDialogs.h"
+
+#include <QFileDialog>
+
+namespace zelvo {
+
+QString TFileDialogs::QtFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    if (parts.size() < 2)
+        return filter.isEmpty() ? QStringLiteral("*.cfg") : filter;
+    const QString description = parts[0];
+    return description.contains('(') ? description : description + " (" + parts[1] + ")";
+}
+
+QString TFileDialogs::Next(const QString& folder, const QString& proposed) {
+    Requests.push_back({folder, proposed});
+    if (Answers.empty())
+        return {};
+    const QString answer = Answers.front();
+    Answers.pop_front();
+    return answer;
+}
+
+QString TFileDialogs::OpenFileName(QWidget* owner, const QString& folder, const QString& filter) {
+    if (Quiet)
+        return Next(folder, {});
+    return QFileDialog::getOpenFileName(owner, {}, folder, QtFilter(filter));
+}
+
+QString TFileDialogs::SaveFileName(QWidget* owner, const QString& folder, const QString& proposed,
+                                   const QString& filter, const QString& defaultSuffix) {
+    if (Quiet)
+        return Next(folder, proposed);
+    QFileDialog dialog(owner, {}, folder, QtFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (!proposed.isEmpty())
+        dialog.selectFile(proposed);
+    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
+                                                                                    : QString();
+}
+
+} // namespace zelvo

@@ -1,0 +1,23 @@
+#include "editors/TSymbolValidator.h"
+
+#include "config/Symbols.h"
+
+namespace zelvo {
+
+void TSymbolValidator::fixup(QString& input) const {
+    for (QChar& ch : input)
+        if (ch >= 'a' && ch <= 'd')
+            ch = ch.toUpper();
+}
+
+QValidator::State TSymbolValidator::validate(QString& input, int&) const {
+    fixup(input);
+    if (input.size() > MaxLength)
+        return Invalid;
+    for (const QChar ch : input)
+        if (ch.unicode() > 127 || CodeOfSymbol(static_cast<char>(ch.unicode())) == 0)
+            return Invalid;
+    return Acceptable;
+}
+
+} // namespace zelvo

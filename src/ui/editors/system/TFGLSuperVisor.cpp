@@ -1,0 +1,49 @@
+#include "editors/system/TFGLSuperVisor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "app/Tags.h"
+#include "config/TData.h"
+#include "editors/Bindings.h"
+#include "editors/TSymbolValidator.h"
+
+namespace zelvo {
+
+namespace {
+constexpr std::size_t SupervisorPassword = 89;
+constexpr std::size_t UserPassword = 93;
+} // namespace
+
+TFGLSuperVisor::TFGLSuperVisor(QWidget* owner, TData& image, TNLS& texts, TVariant variant)
+    : TDForm(owner, image, texts), Kind(variant) {
+    SupervisorOnly = false; // the page decides itself what the level opens
+    SetTag(this, 2300);
+    Label = new QLabel(QStringLiteral("Heslo:"), this);
+    SetTag(Label, 2304);
+    Edit = new QLineEdit(this);
+    Edit->setEchoMode(QLineEdit::Password);
+    Edit->setValidator(new TSymbolValidator(4, Edit));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label);
+    layout->addWidget(Edit);
+    layout->addStretch();
+    const std::size_t at = Kind == TVariant::Supervisor ? SupervisorPassword : UserPassword;
+    // The binding writes only a changed password: a page left untouched stores nothing.
+    Bind<TTextBinding>(Edit, TFieldRef{TField::Symbols(TTableId::GlobalSettings, at, 4)});
+}
+
+void TFGLSuperVisor::Reload() {
+    TDForm::Reload();
+    const bool open = Kind == TVariant::User || Image().AccessLevel == Access::Supervisor;
+    Edit->setEnabled(open);
+    Label->setEnabled(open);
+}
+
+void TFGLSuperVisor::UpdateTexts() {
+    TDForm::UpdateTexts();
+    setWindowTitle(CommonText(Kind == TVariant::Supervisor ? 2302 : 2301));
+}
+
+} // namespace zelvo
