@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -115,6 +116,17 @@ TEST(MainWindow, LanguageSwitchKeepsAMaximisedWindowMaximised) {
     EXPECT_EQ(window->Tabs()->tabText(0), m.LanguageText("De", 6150));
     EXPECT_EQ(m.Window->LanguageCode(), "De");
     EXPECT_NE(test::ReadBytes(m.SettingsPath()).find("Lang=De"), std::string::npos);
+}
+
+TEST(MainWindow, EveryHelpCommandHasItsPageInEveryLanguage) {
+    MainWindow m;
+    for (const char* code : LanguageCodes) {
+        m.Window->SetLanguage(code);
+        for (const char* page : {"index.html", "search.html", "using.html", "953.html"})
+            EXPECT_TRUE(QFileInfo::exists(m.Window->HelpFile(page))) << code << " " << page;
+    }
+    m.Window->SetLanguage("Cz");
+    EXPECT_TRUE(m.Window->HelpFile("index.html").endsWith("help/cz/index.html"));
 }
 
 TEST(MainWindow, TheSplitterWidthGoesToTheNextWindow) {

@@ -57,9 +57,13 @@ void TMainForm::UpdateCaption() {
 }
 
 // One folder of HTML help per language: Czech, and English for the others.
-void TMainForm::ShowHelp(const QString& page) {
+QString TMainForm::HelpFile(const QString& page) const {
     const QString folder = Code == QLatin1String("Cz") ? QStringLiteral("cz") : QStringLiteral("en");
-    const QString path = QString::fromStdString((ProgramFolder / "help").string()) + '/' + folder + '/' + page;
+    return QString::fromStdString((ProgramFolder / "help").string()) + '/' + folder + '/' + page;
+}
+
+void TMainForm::ShowHelp(const QString& page) {
+    const QString path = HelpFile(page);
     if (!QFileInfo::exists(path)) {
         TQuestions::Inform(this, windowTitle(), path, QMessageBox::Warning);
         return;

@@ -84,6 +84,8 @@ public:
     void SetLanguage(const QString& code);
     void ShowAbout();
     void ShowHelp(const QString& page);
+    // The help page of the current language.
+    QString HelpFile(const QString& page) const;
 
     void UpdateMenuItems();
     void UpdateCaption();
