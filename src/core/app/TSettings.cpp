@@ -225,24 +225,30 @@ std::optional<TProfileError> TSettings::TakeWriteError() {
     return error;
 }
 
-std::uint16_t TSettings::Ticks(int milliseconds) const {
-    const int interval = Transfer.Interval > 0 ? Transfer.Interval : TTransfer{}.Interval;
-    const int ticks = milliseconds / interval;
-    return static_cast<std::uint16_t>(std::clamp(ticks, 1, 0xFFFF));
+TLinkSettings TSettings::Link() const {
+    TLinkSettings link;
+    link.Local = static_cast<TTransportCode>(Comm.Local);
+    link.Com = Comm.Com;
+    link.Modem = Comm.Modem;
+    link.Ip = Comm.IP;
+    link.IpHost = Comm.IPHost;
+    link.IpPort = static_cast<std::uint16_t>(Comm.IPPort);
+    link.UdpHost = Comm.UDPHost;
+    link.UdpPort = static_cast<std::uint16_t>(Comm.UDPPort);
+    link.Interval = Transfer.Interval;
+    link.MaxError = Transfer.MaxError;
+    link.TimeOut = Transfer.TimeOut;
+    link.TimeOutUdp = Transfer.TimeOutUDP;
+    link.TimeOutIsdn = Transfer.TimeOutISDN;
+    link.TimeOutData = Transfer.TimeOutDATA;
+    link.TimeOutSaveProg = Transfer.TimeOutSAVEPROG;
+    link.MaxNak = Transfer.MaxNAK;
+    link.ComTrace = Comm.ComTrace;
+    return link;
 }
 
-TEngineTimeouts TSettings::Timeouts() const {
-    TEngineTimeouts timeouts;
-    timeouts.Answer = Ticks(Transfer.TimeOut);
-    timeouts.RetryLimit = static_cast<std::uint16_t>(std::clamp(Transfer.MaxError, 0, 0xFFFF));
-    timeouts.SaveProgram = Ticks(Transfer.TimeOutSAVEPROG);
-    timeouts.Data = Ticks(Transfer.TimeOutDATA);
-    timeouts.Isdn = Ticks(Transfer.TimeOutISDN);
-    return timeouts;
-}
+TEngineTimeouts TSettings::Timeouts() const { return Link().Ticks(); }
 
-std::uint16_t TSettings::UdpAnswerTicks() const {
-    return Ticks(Transfer.TimeOutUDP);
-}
+std::uint16_t TSettings::UdpAnswerTicks() const { return Link().UdpAnswerTicks(); }
 
 } // namespace zelvo

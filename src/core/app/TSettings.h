@@ -24,6 +24,7 @@
 
 #include "app/SettingsLocation.h"
 #include "engine/TEngineHost.h"
+#include "link/TLinkSettings.h"
 #include "text/TProfileError.h"
 
 namespace zelvo {
@@ -113,6 +114,8 @@ public:
     // Adds or replaces technicians; none is ever removed.
     [[nodiscard]] TProfileError SaveTechnicians(const TTechnicians& technicians);
 
+    // What the link driver takes from the settings.
+    TLinkSettings Link() const;
     // The time-outs in poll ticks, as the transfer engine takes them.
     TEngineTimeouts Timeouts() const;
     // The answer time-out while the UDP transport is open.
@@ -139,7 +142,6 @@ private:
     };
     TProfileFile ReadFile() const;
     TProfileError Commit(std::vector<TWrite> writes);
-    std::uint16_t Ticks(int milliseconds) const;
 
     TSettingsLocation Where;
     std::filesystem::path ProgramFolder;

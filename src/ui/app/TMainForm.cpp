@@ -103,29 +103,7 @@ void TMainForm::Activate() {
     UpdateMenuItems();
 }
 
-void TMainForm::ApplyLinkSettings() {
-    const TSettings::TCommunication& comm = Config->Comm;
-    const TSettings::TTransfer& transfer = Config->Transfer;
-    TLinkSettings link;
-    link.Local = static_cast<TTransportCode>(comm.Local);
-    link.Com = comm.Com;
-    link.Modem = comm.Modem;
-    link.Ip = comm.IP;
-    link.IpHost = comm.IPHost;
-    link.IpPort = static_cast<std::uint16_t>(comm.IPPort);
-    link.UdpHost = comm.UDPHost;
-    link.UdpPort = static_cast<std::uint16_t>(comm.UDPPort);
-    link.Interval = transfer.Interval;
-    link.MaxError = transfer.MaxError;
-    link.TimeOut = transfer.TimeOut;
-    link.TimeOutUdp = transfer.TimeOutUDP;
-    link.TimeOutIsdn = transfer.TimeOutISDN;
-    link.TimeOutData = transfer.TimeOutDATA;
-    link.TimeOutSaveProg = transfer.TimeOutSAVEPROG;
-    link.MaxNak = transfer.MaxNAK;
-    link.ComTrace = comm.ComTrace;
-    Driver->SetSettings(link);
-}
+void TMainForm::ApplyLinkSettings() { Driver->SetSettings(Config->Link()); }
 
 TEngineTimeouts TMainForm::Timeouts() const { return Driver->Timeouts(); }
 void TMainForm::ResetNoiseCount() { Driver->ResetNoiseCount(); }
