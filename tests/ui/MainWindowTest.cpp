@@ -118,6 +118,30 @@ TEST(MainWindow, LanguageSwitchKeepsAMaximisedWindowMaximised) {
     EXPECT_NE(test::ReadBytes(m.SettingsPath()).find("Lang=De"), std::string::npos);
 }
 
+TEST(MainWindow, CommandsFollowTheOpenWindowsAndTheModemSite) {
+    MainWindow m;
+    TMainForm& w = *m.Window;
+    auto enabled = [&](int tag) { return w.Action(tag)->isEnabled(); };
+    EXPECT_TRUE(enabled(4004));
+    for (int tag : {4005, 109, 104, 105, 4002, 4003, 103, 107, 117, 4009, 201})
+        EXPECT_FALSE(enabled(tag)) << tag;
+    w.NewConfigurationWindow("one");
+    for (int tag : {4005, 109, 104, 105, 4002, 4003, 103, 107, 117, 4009, 201})
+        EXPECT_TRUE(enabled(tag)) << tag;
+    // A site reached by modem blocks the exchange commands until the connection is held.
+    w.SelectSite({"Plzeň", QString::fromStdString(m.Dir.Path().string()), {}, "123", {}, true});
+    EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Zelvo Program : Plzeň"));
+    EXPECT_FALSE(enabled(4004));
+    EXPECT_FALSE(enabled(108));
+    EXPECT_FALSE(enabled(4005));
+    w.SetHoldFlags(1);
+    EXPECT_TRUE(enabled(4004));
+    EXPECT_TRUE(enabled(109));
+    EXPECT_TRUE(w.ClockRunning());
+    w.SetHoldFlags(0);
+    EXPECT_FALSE(w.ClockRunning());
+}
+
 TEST(MainWindow, EveryHelpCommandHasItsPageInEveryLanguage) {
     MainWindow m;
     for (const char* code : LanguageCodes) {

@@ -47,6 +47,20 @@ void TMainForm::BuildStatusLine() {
     Panels[1]->hide(); // the clock panel stands in for panel 1
 }
 
+void TMainForm::SetHoldFlags(std::uint8_t flags) {
+    HoldFlags = flags;
+    const bool modemHeld = HoldFlags & 1;
+    // The clock panel and the production number show while a modem connection is held.
+    Clock->setFixedWidth(modemHeld ? 68 : 0);
+    Panels[2]->setFixedWidth(modemHeld ? 132 : 0);
+    if (HoldFlags != 0 && !TimerTime.isActive())
+        TimerTime.start(Config->TimeCyklus > 0 ? Config->TimeCyklus : 1000);
+    else if (HoldFlags == 0)
+        TimerTime.stop();
+    Clock->Show(HoldFlags != 0, BlinkPhase, OwnImage ? OwnImage->Service.ExchangeClock : std::array<std::uint8_t, 7>{0xFF});
+    UpdateMenuItems();
+}
+
 QLabel* TMainForm::StatusPanel(int index) const { return Panels[static_cast<std::size_t>(index)]; }
 
 void TMainForm::TimerTimeTick() {

@@ -96,6 +96,11 @@ public:
     void BeginTransfer(TData* image);
     void EndTransfer();
     void LogSiteEvent(const QString& message);
+    // Reasons to keep the link open between commands: 1 the modem connection, 20 the panel.
+    // The clock and blink timer runs exactly while one is set.
+    void SetHoldFlags(std::uint8_t flags);
+    std::uint8_t Holds() const { return HoldFlags; }
+    bool ClockRunning() const { return TimerTime.isActive(); }
 
     TKonfigurace* NewConfigurationWindow(const QString& name);
     TKonfigurace* ActiveConfiguration() const;
