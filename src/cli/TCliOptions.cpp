@@ -64,14 +64,16 @@ bool SerialSetting(std::string_view text, std::string& settings, std::string& er
     }
     settings = std::string(device) + ":" + std::string(line);
     std::string problem;
-    const auto parsed = ParsePortSettings(settings, problem);
-    if (!parsed) {
+    if (!ParsePortSettings(settings, problem)) {
         error = "--serial " + std::string(text) + ": " + problem;
         return false;
     }
-    if (parsed->BaudRate &&
-        std::find(PortBaudRates.begin(), PortBaudRates.end(), *parsed->BaudRate) == PortBaudRates.end()) {
-        error = "--serial: " + std::to_string(*parsed->BaudRate) + " is not a line speed a port can be set to";
+    // A rate the port cannot take would be passed over silently and the line left at another.
+    const std::string_view rate = line.substr(0, line.find(','));
+    const auto baud = Number(rate, 1, 10'000'000);
+    if (!rate.empty() &&
+        (!baud || std::find(PortBaudRates.begin(), PortBaudRates.end(), *baud) == PortBaudRates.end())) {
+        error = "--serial: " + std::string(rate) + " is not a line speed a port can be set to";
         return false;
     }
     return true;
