@@ -172,5 +172,39 @@ TEST(CliSimulatorFile, AnExchangeHoldingAFileIsReadBackAsThatFile) {
     }
 }
 
+TEST(CliSimulatorFile, AFileTheExchangeCannotHoldIsRefusedAtStart) {
+    test::TTestHost host;
+    test::TTempDir dir;
+    const auto source = ReadInProcess(host, ExchangeSetup(0x0220, 31));
+    source->AccessLevel = Access::User;
+    const auto file = dir / "site.cfg";
+    SaveImage(host, *source, file);
+    std::string bytes = test::ReadBytes(file);
+    bytes[200] ^= 0x01;
+    const auto damaged = dir / "damaged.cfg";
+    test::WriteBytes(damaged, bytes);
+
+    struct TRefusal {
+        QStringList Arguments;
+        int ExitCode;
+        std::string Said;
+    };
+    const QString name = QString::fromStdString(file.string());
+    const TRefusal refusals[] = {
+        // Four-digit internal numbers do not fit software below 1.74.
+        {{"--config", name, "--software", "1.72"}, 1, "does not fit software 1.72"},
+        {{"--config", QString::fromStdString(damaged.string())}, 1, "damaged"},
+        {{"--config", name, "--internal", "4"}, 2, "the line counts come from the --config file"},
+        {{"--save", QString::fromStdString((dir / "no" / "such.cfg").string())}, 1, "cannot write into"},
+    };
+    for (const TRefusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.Arguments.join(' ').toStdString());
+        TSim sim(refusal.Arguments);
+        EXPECT_FALSE(sim.Ready());
+        EXPECT_EQ(sim.Stop(), refusal.ExitCode);
+        EXPECT_NE(sim.Errors().find(refusal.Said), std::string::npos);
+    }
+}
+
 } // namespace
 } // namespace zelvo::e2e
