@@ -29,14 +29,13 @@ void TCliRunner::AskPassword(TData& data, const TPasswordQuestion& question) {
     }
     std::fprintf(stderr, "%s\n", OneLine(question.Caption).c_str());
     for (;;) {
-        std::fprintf(stderr, "%s (%s) ", OneLine(question.FirstLine).c_str(), supervisor ? "supervisor" : "user");
-        std::fflush(stderr);
-        const auto typed = ReadHiddenAnswer();
+        const auto typed = ReadHiddenAnswer(OneLine(question.FirstLine) + (supervisor ? " (supervisor) " : " (user) "));
         if (!typed)
             return;
         const auto outcome = attempts.Try(*typed, supervisor, Host.Now());
         if (outcome != TPasswordAttempts::TOutcome::TryAgain)
             return;
+        std::fprintf(stderr, "Not accepted; one more try.\n");
     }
 }
 
@@ -47,9 +46,7 @@ bool TCliRunner::AskYesNo(const TDialogSetup& question) {
         std::fprintf(stderr, " No (answered on a terminal only)\n");
         return false;
     }
-    std::fprintf(stderr, " [y/N] ");
-    std::fflush(stderr);
-    const auto answer = ReadAnswer();
+    const auto answer = ReadAnswer(" [y/N] ");
     return answer && !answer->empty() && (answer->front() == 'y' || answer->front() == 'Y');
 }
 

@@ -11,7 +11,9 @@ bool InputIsTerminal() {
     return ::isatty(STDIN_FILENO) == 1;
 }
 
-std::optional<std::string> ReadAnswer() {
+namespace {
+
+std::optional<std::string> ReadLine() {
     std::string line;
     if (!std::getline(std::cin, line))
         return std::nullopt;
@@ -20,7 +22,19 @@ std::optional<std::string> ReadAnswer() {
     return line;
 }
 
-std::optional<std::string> ReadHiddenAnswer() {
+void Prompt(const std::string& prompt) {
+    std::fputs(prompt.c_str(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace
+
+std::optional<std::string> ReadAnswer(const std::string& prompt) {
+    Prompt(prompt);
+    return ReadLine();
+}
+
+std::optional<std::string> ReadHiddenAnswer(const std::string& prompt) {
     termios before{};
     const bool terminal = ::tcgetattr(STDIN_FILENO, &before) == 0;
     if (terminal) {
@@ -29,9 +43,10 @@ std::optional<std::string> ReadHiddenAnswer() {
         hidden.c_lflag |= ECHONL; // the Enter key still moves to the next line
         ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
     }
-    std::optional<std::string> answer = ReadAnswer();
+    Prompt(prompt);
+    std::optional<std::string> answer = ReadLine();
     if (terminal)
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &before);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &before);
     return answer;
 }
 

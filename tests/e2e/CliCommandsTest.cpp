@@ -189,6 +189,32 @@ TEST(CliConvert, TheOldestLayoutBecomesACurrentFile) {
     EXPECT_EQ(CodesToText(image->Record(TTableId::InternalLineNumbers, 0), 4), "11");
 }
 
+TEST(CliTerminal, AsksForThePasswordTwiceWithoutEchoAndWhetherToOverwrite) {
+    test::TTempDir dir;
+    const auto oldest = dir / "old.cfg";
+    test::WriteBytes(oldest, OldestFile());
+    const auto converted = dir / "new.cfg";
+    const std::string prompt = "Enter the password for this configuration: (supervisor) ";
+
+    const TCliRun twice =
+        RunOnTerminal({"convert", Q(oldest), Q(converted), "--supervisor"}, {{prompt, "9999"}, {prompt, "9998"}});
+    EXPECT_EQ(twice.ExitCode, 3) << twice.Err;
+    EXPECT_TRUE(Has(twice.Err, "Not accepted; one more try.")) << twice.Err;
+    EXPECT_FALSE(std::filesystem::exists(converted));
+
+    const TCliRun second =
+        RunOnTerminal({"convert", Q(oldest), Q(converted), "--supervisor"}, {{prompt, "9999"}, {prompt, "1357"}});
+    EXPECT_EQ(second.ExitCode, 0) << second.Err;
+    EXPECT_FALSE(Has(second.Err, "1357")) << "the password was echoed: " << second.Err;
+    ASSERT_TRUE(std::filesystem::exists(converted));
+
+    // At the user level over a file saved at the supervisor's, the terminal is asked first.
+    const TCliRun overwrite =
+        RunOnTerminal({"convert", Q(oldest), Q(converted), "--password", "4629"}, {{"Overwrite it? [y/N] ", "y"}});
+    EXPECT_EQ(overwrite.ExitCode, 0) << overwrite.Err;
+    EXPECT_EQ(test::ReadBytes(converted).at(3), static_cast<char>(Access::User));
+}
+
 TEST(CliUsage, CommandLinesItCannotUseExitWithUsage) {
     const QStringList cases[] = {
         {},

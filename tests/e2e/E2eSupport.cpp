@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "config/Symbols.h"
 #include "config/TableCatalogue.h"
@@ -34,6 +40,57 @@ TCliRun RunCli(const QStringList& arguments, const QString& program) {
     run.Out = process.readAllStandardOutput().toStdString();
     run.Err = process.readAllStandardError().toStdString();
     run.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+TCliRun RunOnTerminal(const QStringList& arguments, const std::vector<TTyped>& answers) {
+    // Everything the child needs is made before the fork: it only executes the program.
+    std::vector<std::string> words = {ZELVO_CLI_PROGRAM};
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+
+    TCliRun run;
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0)
+        return run;
+    if (child == 0) {
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    std::size_t answered = 0;
+    std::size_t searchFrom = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ProcessLimitMs) {
+        if (answered < answers.size()) {
+            const std::size_t at = run.Err.find(answers[answered].Prompt, searchFrom);
+            if (at != std::string::npos) {
+                const std::string line = answers[answered].Answer + "\n";
+                if (::write(terminal, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+                    break;
+                searchFrom = at + answers[answered].Prompt.size();
+                ++answered;
+            }
+        }
+        pollfd wait{terminal, POLLIN, 0};
+        if (::poll(&wait, 1, 100) <= 0)
+            continue;
+        char buffer[4096];
+        const ssize_t count = ::read(terminal, buffer, sizeof buffer);
+        if (count <= 0 && errno != EINTR)
+            break; // the program has ended and closed its terminal
+        if (count > 0)
+            run.Err.append(buffer, static_cast<std::size_t>(count));
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) == child && WIFEXITED(status))
+        run.ExitCode = WEXITSTATUS(status);
+    ::close(terminal);
     return run;
 }
 

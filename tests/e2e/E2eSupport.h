@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/TData.h"
 #include "model/TExchangeModel.h"
@@ -23,6 +24,14 @@ struct TCliRun {
 // Runs zelvo-cli to its end with standard input closed (no terminal to ask on). The program
 // may be another copy of it.
 TCliRun RunCli(const QStringList& arguments, const QString& program = ZELVO_CLI_PROGRAM);
+
+// Runs zelvo-cli on a terminal of its own and types each answer once its prompt has shown.
+// What the program wrote to the terminal, both streams, comes back in Err.
+struct TTyped {
+    std::string Prompt;
+    std::string Answer;
+};
+TCliRun RunOnTerminal(const QStringList& arguments, const std::vector<TTyped>& answers);
 
 enum class TTransport { Tcp, Udp, Pty };
 const char* NameOf(TTransport transport);
