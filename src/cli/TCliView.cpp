@@ -16,11 +16,9 @@ void TCliView::SetSecondLine(const std::string& text) {
 }
 
 std::string TCliView::Outcome() const {
-    std::string line = OneLine(FirstLine());
     // The dialog's own caption is set when it opens; one the engine sets later (the hardware
-    // differs) is the heading of what went wrong.
-    if (Captions > 1)
-        line = OneLine(LastCaption) + ": " + line;
+    // differs) says what went wrong, where the first line still names the block.
+    std::string line = OneLine(Captions > 1 ? LastCaption : FirstLine());
     if (const std::string second = OneLine(LastSecond); !second.empty())
         line += " (" + second + ")";
     return line;

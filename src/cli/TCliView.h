@@ -15,7 +15,7 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetSecondLine(const std::string& text) override;
 
-    // "<caption the engine set, if any>: <first line> (<second line>)"
+    // "<first line, or the caption the engine set> (<second line>)"
     std::string Outcome() const;
 
 private:
