@@ -33,6 +33,11 @@ std::string CaseName(const ::testing::TestParamInfo<TTransferCase>& info) {
     return info.param.Name;
 }
 
+// For the test list: the case's name rather than its bytes.
+void PrintTo(const TTransferCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
 class CliRead : public ::testing::TestWithParam<TTransferCase> {};
 
 TEST_P(CliRead, TheFileHoldsTheExchangesConfiguration) {
