@@ -1,10 +1,15 @@
 // zelvo-sim: serves a modelled exchange over TCP (bare payloads), UDP (frames in datagrams)
 // and a pseudo-terminal (serial frames), with faults on demand. It prints where it serves,
-// one line per transport, then "ready"; SIGINT or SIGTERM end it.
+// one line per transport, then "ready"; SIGINT or SIGTERM end it. The exchange may start out
+// holding a configuration file and may save what it holds after every write and at exit.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "server/SimConfigFiles.h"
 #include "server/TPtySimServer.h"
 #include "server/TQuitOnSignals.h"
 #include "server/TSimExchange.h"
@@ -16,9 +21,12 @@ using namespace zelvo::sim;
 
 namespace {
 
-// The exchange the simulator starts with. Every source of a model (a setup today) lands here.
-TExchangeModel MakeModel(const TSimOptions& options) {
-    return TExchangeModel(options.Setup);
+// The exchange the simulator starts with: a generated one of the setup, or the setup's
+// software holding a configuration file.
+std::optional<TExchangeModel> MakeModel(const TSimOptions& options, QString& error) {
+    if (options.ConfigFile.isEmpty())
+        return TExchangeModel(options.Setup);
+    return ModelFromConfigFile(options.ConfigFile, options.Setup, error);
 }
 
 int Fail(const QString& message) {
@@ -47,7 +55,27 @@ int main(int argc, char** argv) {
     TQuitOnSignals quitOnSignals;
     if (!quitOnSignals.Installed())
         return Fail("cannot watch for signals");
-    TSimExchange exchange(MakeModel(options), options.Faults, options.Log);
+    QString problem;
+    std::optional<TExchangeModel> model = MakeModel(options, problem);
+    if (!model)
+        return Fail(problem);
+    // A save that could never succeed is better refused now than found out at exit.
+    if (!options.SaveFile.isEmpty()) {
+        const QFileInfo folder(QFileInfo(options.SaveFile).absolutePath());
+        if (!folder.isDir() || !folder.isWritable())
+            return Fail("--save " + options.SaveFile + ": cannot write into " +
+                        QDir::toNativeSeparators(folder.filePath()));
+    }
+    TSimExchange exchange(std::move(*model), options.Faults, options.Log);
+    bool saved = true;
+    const auto save = [&] {
+        QString reason;
+        saved = SaveModelConfig(exchange.Model(), options.SaveFile, reason);
+        if (!saved)
+            std::fprintf(stderr, "zelvo-sim: cannot save the configuration: %s\n", qPrintable(reason));
+    };
+    if (!options.SaveFile.isEmpty())
+        QObject::connect(&exchange, &TSimExchange::WriteCompleted, &exchange, save);
     const TExchangeSetup& setup = exchange.Model().Setup();
     std::printf("zelvo-sim: software %X.%02X, %d internal lines (%d system phones), %d external, %d E&M, %d GSM, "
                 "%d ISDN\n",
@@ -78,7 +106,12 @@ int main(int argc, char** argv) {
     }
     std::printf("ready\n");
     std::fflush(stdout);
-    const int result = QCoreApplication::exec();
+    int result = QCoreApplication::exec();
+    if (!options.SaveFile.isEmpty()) {
+        save();
+        if (!saved && result == 0)
+            result = 1;
+    }
     std::fprintf(stderr, "zelvo-sim: stopped\n");
     return result;
 }

@@ -45,5 +45,20 @@ TEST(ConsoleView, ShowsBlockPartRetriesAndMessageOnOneLine) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
 }
 
+TEST(ConsoleView, RetryDotsFollowATitleNotASentence) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    {
+        TConsoleView view(stream);
+        view.SetFirstLine("Transfer complete.");
+        EXPECT_EQ(view.ProgressLine(), "Transfer complete.");
+        view.SetFirstLine("Routes  .");
+        EXPECT_EQ(view.ProgressLine(), "Routes  (retry 1)");
+        view.SetFirstLine("...");
+        EXPECT_EQ(view.ProgressLine(), "  (retry 3)");
+    }
+    std::fclose(stream);
+}
+
 } // namespace
 } // namespace zelvo

@@ -101,6 +101,10 @@ TEST(LinkDriver, TcpRefusedOrWithoutAddress) {
     ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Tcp)); // the connection completes, or not, later
     ASSERT_TRUE(test::WaitFor([&] { return rig.Status.back() != "T7255"; }));
     EXPECT_EQ(rig.Status.back(), "TCP/IP Error " + QString::number(QAbstractSocket::ConnectionRefusedError));
+    // The connection is made after the open returned; its failure says why, once.
+    ASSERT_EQ(rig.OpenFailures.size(), 2u); // the first for the open without an address
+    EXPECT_TRUE(rig.OpenFailures[1].startsWith("cannot connect to 127.0.0.1:" + QString::number(settings.IpPort)))
+        << rig.OpenFailures[1].toStdString();
 }
 
 TEST(LinkDriver, UdpCarriesFramesWithTheSequenceCounterAndGathersSplitAnswers) {

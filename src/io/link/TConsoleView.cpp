@@ -50,9 +50,12 @@ void TConsoleView::Close(TModalResult) {
 }
 
 std::string TConsoleView::ProgressLine() const {
-    // The engine marks every repetition of a request with a dot after the title.
+    // The engine marks every repetition of a request with a dot after the title, which ends in
+    // a blank; a dot right after a word ends a sentence ("Transfer complete.").
     const std::size_t end = First.find_last_not_of('.');
-    const std::size_t dots = end == std::string::npos ? First.size() : First.size() - end - 1;
+    std::size_t dots = end == std::string::npos ? First.size() : First.size() - end - 1;
+    if (end != std::string::npos && First[end] != ' ')
+        dots = 0;
     std::string title = First.substr(0, First.size() - dots);
     while (!title.empty() && title.back() == ' ')
         title.pop_back();

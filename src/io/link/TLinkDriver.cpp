@@ -43,6 +43,7 @@ TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), 
     });
 
     connect(&Tcp, &QTcpSocket::connected, this, [this] {
+        TcpConnecting = false;
         // A request is one write that waits for nothing else: no reason to hold it back.
         Tcp.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         emit StatusShown("TCP/IP Connect");
@@ -50,6 +51,12 @@ TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), 
     connect(&Tcp, &QTcpSocket::disconnected, this, [this] { emit StatusShown("TCP/IP Disconnect"); });
     connect(&Tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         emit StatusShown("TCP/IP Error " + QString::number(static_cast<int>(error)));
+        if (TcpConnecting) {
+            TcpConnecting = false;
+            const std::string& host = OpenConfig.IpHost.empty() ? OpenConfig.Ip : OpenConfig.IpHost;
+            emit OpenFailed("cannot connect to " + QText(host) + ":" + QString::number(OpenConfig.IpPort) + ": " +
+                            Tcp.errorString());
+        }
     });
     connect(&Tcp, &QTcpSocket::readyRead, this, &TLinkDriver::ReadTcp);
     connect(&Udp, &QUdpSocket::readyRead, this, &TLinkDriver::ReadUdp);
@@ -112,6 +119,7 @@ bool TLinkDriver::OpenTcp() {
         return false;
     }
     Tcp.abort();
+    TcpConnecting = true;
     Tcp.connectToHost(QText(host), OpenConfig.IpPort); // completes later: "TCP/IP Connect"
     StartPolling();
     return true;
@@ -187,6 +195,7 @@ void TLinkDriver::CloseLink() {
     const TTransportCode code = Session.TransportInUse();
     switch (code) {
     case TTransportCode::Tcp:
+        TcpConnecting = false;
         if (Tcp.state() != QAbstractSocket::UnconnectedState)
             Tcp.abort();
         break;

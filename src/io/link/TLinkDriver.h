@@ -69,7 +69,9 @@ signals:
     // An error for the application's error display (a failed serial write, a trace file that
     // cannot be written, a port that went away).
     void LinkError(const QString& message);
-    // Why OpenLink failed, beyond the status text (which names only the settings).
+    // Why OpenLink failed, beyond the status text (which names only the settings). A TCP
+    // connection is made after OpenLink returns, so its failure comes later, while the link
+    // still counts as open.
     void OpenFailed(const QString& reason);
     // A poll tick has run.
     void Polled();
@@ -107,6 +109,7 @@ private:
     QHostAddress UdpPeer;
     QTimer Timer;
     bool UdpTimeouts = false;
+    bool TcpConnecting = false;
     bool PromptQueued = false;
     bool TraceFailed = false;
 };

@@ -32,6 +32,10 @@ TPlannedAnswer TSimExchange::Answer(ConstBytes request, const char* transport) {
     planned.Payload = Exchange.Answer(request);
     if (planned.Faults.Drop)
         planned.Payload.reset();
+    constexpr std::uint8_t EndOfWrite = 3;
+    if (request.size() == 1 && request[0] == EndOfWrite && planned.Payload && planned.Payload->size() == 1 &&
+        planned.Payload->front() == 0)
+        emit WriteCompleted();
     if (Log) {
         std::fprintf(stderr, "%s > %s\n", transport, Hex(request, 8).c_str());
         if (planned.Payload)

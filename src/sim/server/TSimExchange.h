@@ -34,6 +34,11 @@ public:
     const TSimFaults& Faults() const { return Plan; }
     TExchangeModel& Model() { return Exchange; }
 
+signals:
+    // The end of a write was answered: the write's tables are all in. Emitted before the
+    // answer goes out, so whatever is done on it is done before the program hears the end.
+    void WriteCompleted();
+
 private:
     TExchangeModel Exchange;
     TSimFaults Plan;

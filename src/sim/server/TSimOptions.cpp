@@ -90,7 +90,11 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
     const QCommandLineOption noUdp("no-udp", "Do not serve UDP.");
     const QCommandLineOption noPty("no-pty", "Do not serve a pseudo-terminal.");
     const QCommandLineOption logOption("log", "Log every request and answer on standard error.");
-    parser.addOptions({software, host, noTcp, noUdp, noPty, logOption});
+    const QCommandLineOption config(
+        "config", "Hold the configuration of this file; its line counts replace the options.", "file.cfg");
+    const QCommandLineOption save("save", "Save the configuration into this file after every write and at exit.",
+                                  "file.cfg");
+    parser.addOptions({software, host, noTcp, noUdp, noPty, logOption, config, save});
     for (const TNumber& number : numbers)
         parser.addOption(number.Option);
 
@@ -138,6 +142,25 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
     options.Udp = !parser.isSet(noUdp);
     options.Pty = !parser.isSet(noPty);
     options.Log = parser.isSet(logOption);
+    options.ConfigFile = parser.value(config);
+    options.SaveFile = parser.value(save);
+    if (parser.isSet(config)) {
+        // The file decides what the exchange holds; an option that says otherwise is a mistake.
+        for (const char* name : {"internal", "system-phones", "external", "em", "gsm", "isdn", "speed-dial-parts"}) {
+            if (parser.isSet(name)) {
+                error = QString("--%1: the line counts come from the --config file").arg(name);
+                return false;
+            }
+        }
+        if (options.ConfigFile.isEmpty()) {
+            error = "--config: no file named";
+            return false;
+        }
+    }
+    if (parser.isSet(save) && options.SaveFile.isEmpty()) {
+        error = "--save: no file named";
+        return false;
+    }
     return true;
 }
 

@@ -19,6 +19,8 @@ struct TSimOptions {
     quint16 UdpPort = 0;
     TSimFaults Faults;
     bool Log = false;
+    QString ConfigFile; // the configuration the exchange starts with; its line counts win
+    QString SaveFile;   // where the exchange saves its configuration after each write and at exit
 };
 
 // Reads the arguments (the program name first). False with a message in error for options

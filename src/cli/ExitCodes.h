@@ -1,0 +1,14 @@
+// What zelvo-cli's exit code tells a script.
+#pragma once
+
+namespace zelvo::cli {
+
+namespace Exit {
+inline constexpr int Done = 0;
+inline constexpr int TransferFailed = 1; // the link could not be opened or the exchange did not go along
+inline constexpr int Usage = 2;
+inline constexpr int AccessRefused = 3;
+inline constexpr int FileError = 4;
+} // namespace Exit
+
+} // namespace zelvo::cli

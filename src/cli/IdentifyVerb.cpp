@@ -1,0 +1,54 @@
+// identify: which software the exchange runs and how many lines of each kind it has.
+#include <cstdio>
+
+#include "CliReport.h"
+#include "ExitCodes.h"
+#include "TCliLink.h"
+#include "TCliRunner.h"
+#include "Verbs.h"
+#include "config/TData.h"
+#include "config/Version.h"
+#include "engine/TDialogStyle.h"
+#include "engine/TTransferEngine.h"
+
+namespace zelvo::cli {
+
+int RunIdentify(const TCliContext& context) {
+    const TCliOptions& options = context.Options;
+    TCliLink link(options.Link, context.Texts);
+    TCliRunner runner(options, link.Host());
+    runner.SetTransfers(&link.Transfers());
+    std::string reason;
+    if (!link.Open(reason))
+        return Fail(Exit::TransferFailed, reason);
+
+    // The identification and the global settings, as the main window's light image reads them
+    // before a service command; with IdentityOnly an exchange that gives no access to its
+    // configuration still says who it is.
+    TData data(TImageVariant::Light, link.Host());
+    link.Serve(data);
+    TTransferEngine& engine = data.Engine();
+    engine.IdentityOnly = true;
+    engine.AutoClose = true;
+    engine.Start(0, Sequence::IdentifyFirst, Sequence::IdentifyEnd);
+    const TModalResult result =
+        runner.RunTransferDialog(data, {engine.Text(7100), "", DialogStyle::CancelMessage, 1, {}});
+    engine.IdentityOnly = false;
+    engine.AutoClose = false;
+    link.Close();
+    if (result != TModalResult::OK)
+        return Fail(Exit::TransferFailed, "identify failed: " + link.Failure());
+
+    std::printf("software        %s\n", VersionText(data.VersionWord()).c_str());
+    std::printf("internal lines  %zu\n", data.InternalLineCount());
+    std::printf("system phones   %zu\n", data.SystemPhoneCount());
+    std::printf("external lines  %zu\n", data.ExternalLineCount());
+    std::printf("E&M lines       %zu\n", data.EmLineCount());
+    std::printf("GSM lines       %zu\n", data.GsmLineCount());
+    std::printf("ISDN channels   %zu\n", data.IsdnChannelCount());
+    if (engine.LongIdentity)
+        std::printf("access          none: the exchange gives no access to its configuration\n");
+    return Exit::Done;
+}
+
+} // namespace zelvo::cli

@@ -1,0 +1,33 @@
+// zelvo-cli's command line: the verb, the link with its timing, the files and the password.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "link/TLinkSettings.h"
+
+namespace zelvo::cli {
+
+enum class TVerb : unsigned char { Help, Read, Write, Identify, Info, Convert };
+
+struct TCliOptions {
+    TVerb Verb = TVerb::Help;
+    // The transport in Local, its address, the poll interval, time-outs, retries and trace;
+    // whatever is not given keeps the settings file's default.
+    TLinkSettings Link;
+    std::string Out;                // read: the file written
+    std::string In;                 // write: the file sent
+    std::vector<std::string> Files; // info: the file; convert: the input and the output
+    std::optional<std::string> Password;
+    bool Supervisor = false; // the password is the supervisor's
+};
+
+// Reads the arguments after the program name. False, with one line saying what is wrong in
+// error, when they cannot be used as they stand.
+bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& options, std::string& error);
+
+std::string UsageText();
+
+} // namespace zelvo::cli

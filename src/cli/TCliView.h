@@ -1,0 +1,27 @@
+// The transfer dialog of zelvo-cli: the console progress line, which also keeps what the
+// engine said last, so that a failed transfer can be explained in one line afterwards.
+#pragma once
+
+#include <string>
+
+#include "link/TConsoleView.h"
+
+namespace zelvo::cli {
+
+class TCliView : public TConsoleView {
+public:
+    using TConsoleView::TConsoleView;
+
+    void SetCaption(const std::string& caption) override;
+    void SetSecondLine(const std::string& text) override;
+
+    // "<first line, or the caption the engine set> (<second line>)"
+    std::string Outcome() const;
+
+private:
+    std::string LastCaption;
+    std::string LastSecond;
+    int Captions = 0;
+};
+
+} // namespace zelvo::cli

@@ -1,0 +1,49 @@
+// zelvo-cli: reads, writes and identifies an exchange over TCP, UDP or a serial line, and
+// inspects and converts configuration files, without a window. Messages read in English
+// from the language file next to the program.
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "CliTexts.h"
+#include "ExitCodes.h"
+#include "TCliOptions.h"
+#include "Verbs.h"
+
+using namespace zelvo;
+using namespace zelvo::cli;
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    TCliOptions options;
+    std::string error;
+    if (!ParseCliOptions(arguments, options, error)) {
+        std::fprintf(stderr, "zelvo-cli: %s\nTry 'zelvo-cli --help'.\n", error.c_str());
+        return Exit::Usage;
+    }
+    if (options.Verb == TVerb::Help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return Exit::Done;
+    }
+
+    TNLS texts;
+    LoadCliTexts(texts, QCoreApplication::applicationDirPath().toStdString());
+    const TCliContext context{options, texts};
+    switch (options.Verb) {
+    case TVerb::Read:
+        return RunRead(context);
+    case TVerb::Write:
+        return RunWrite(context);
+    case TVerb::Identify:
+        return RunIdentify(context);
+    case TVerb::Info:
+        return RunInfo(context);
+    case TVerb::Convert:
+        return RunConvert(context);
+    case TVerb::Help:
+        break;
+    }
+    return Exit::Done;
+}

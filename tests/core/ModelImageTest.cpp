@@ -1,0 +1,68 @@
+// A modelled exchange that holds an image, and an image read from a modelled exchange.
+#include <gtest/gtest.h>
+
+#include "config/TData.h"
+#include "config/file/ConfigFile.h"
+#include "model/ModelImage.h"
+#include "support/TModelRunner.h"
+
+namespace zelvo {
+namespace {
+
+sim::TExchangeSetup ExchangeOf(std::uint16_t version, std::uint32_t seed) {
+    sim::TExchangeSetup setup;
+    setup.Version = version;
+    setup.InternalLines = 14;
+    setup.SystemPhones = 3;
+    setup.ExternalLines = 5;
+    setup.EmLines = 2;
+    setup.GsmLines = 2;
+    setup.IsdnChannels = 4;
+    setup.SpeedDialParts = 4;
+    setup.Seed = seed;
+    return setup;
+}
+
+class ModelImage : public ::testing::TestWithParam<std::uint16_t> {};
+
+// What one exchange holds, read into an image and given to another exchange of the same
+// software, leaves the second holding exactly the first one's blocks.
+TEST_P(ModelImage, AnExchangeHoldingAReadImageHoldsTheSameBlocks) {
+    const sim::TExchangeModel source(ExchangeOf(GetParam(), 3));
+    TData image(TImageVariant::Full);
+    ASSERT_TRUE(sim::ReadModelImage(source, image));
+
+    const sim::TExchangeSetup setup = sim::SetupOfImage(image, GetParam());
+    EXPECT_EQ(setup.InternalLines, 14);
+    EXPECT_EQ(setup.SystemPhones, 3);
+    EXPECT_EQ(setup.IsdnChannels, 4);
+    EXPECT_EQ(setup.HardwareRevision, source.Setup().HardwareRevision);
+    sim::TExchangeModel target(ExchangeOf(GetParam(), 77));
+    ASSERT_EQ(sim::HoldImage(target, image), "");
+    for (const int id : source.BlockIds()) {
+        if (id == 22)
+            continue; // port states are no part of a configuration
+        EXPECT_EQ(target.Block(id), source.Block(id)) << "block " << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, ModelImage, ::testing::Values(0x0174, 0x0205, 0x0212, 0x0220),
+                         [](const auto& version) {
+                             return "v" + std::to_string(version.param >> 8) + "_" +
+                                    std::to_string((version.param >> 4) & 0xF) + std::to_string(version.param & 0xF);
+                         });
+
+TEST(ModelImageFit, AnImageThatDoesNotFitTheOlderLayoutsLeavesTheExchangeAsItWas) {
+    const sim::TExchangeModel source(ExchangeOf(0x0220, 3));
+    TData image(TImageVariant::Full);
+    ASSERT_TRUE(sim::ReadModelImage(source, image));
+    sim::TExchangeModel older(ExchangeOf(0x0172, 5));
+    const sim::TExchangeModel before = older;
+    // Four-digit internal numbers cannot be held by software below 1.74.
+    EXPECT_NE(sim::HoldImage(older, image), "");
+    for (const int id : older.BlockIds())
+        EXPECT_EQ(older.Block(id), before.Block(id)) << "block " << id;
+}
+
+} // namespace
+} // namespace zelvo
