@@ -105,6 +105,9 @@ bool TExchangeModel::FaultHits(int blockId, int part, TModelFault& hit) {
 }
 
 std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes request) {
+    // A simulator may run for days: the log keeps the recent requests only.
+    if (Requests.size() >= RequestLogLimit)
+        Requests.erase(Requests.begin(), Requests.begin() + RequestLogLimit / 2);
     Requests.emplace_back(request.begin(), request.end());
     if (request.empty())
         return std::nullopt;

@@ -68,7 +68,8 @@ public:
     std::vector<int> BlockIds() const;
 
     // What happened so far.
-    std::vector<std::vector<std::uint8_t>> Requests;
+    static constexpr std::size_t RequestLogLimit = 8192;
+    std::vector<std::vector<std::uint8_t>> Requests; // the most recent ones
     std::map<int, int> WritesByBlock;
     bool WriteCompleted = false;
     int Activations = 0;
