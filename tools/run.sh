@@ -23,7 +23,7 @@ mkdir -p "$run"
 
 # The demo exchange: 24 internal lines (4 of them system telephones), 6 trunks, 2 E&M,
 # 2 GSM and 4 ISDN channels.
-"$sim" --software 2.20 --internal 24 --system-phones 4 --external 6 --em 2 --gsm 2 --isdn 4 \
+"$sim" --software 2.20 --user-password 4629 --supervisor-password 4629 --internal 24 --system-phones 4 --external 6 --em 2 --gsm 2 --isdn 4 \
        --speed-dial-parts 8 --no-udp --no-pty --tcp-port 0 >"$run/sim.out" 2>"$run/sim.err" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT

@@ -91,7 +91,7 @@ TEST(DataCommands, NewWindowsAreNumberedAndAskForTheLevel) {
 }
 
 TEST(DataCommands, ReadingFromTheExchangeTakesTheNextNumber) {
-    test::TSimProcess sim({"--internal", "8", "--no-udp", "--no-pty", "--tcp-port", "0"});
+    test::TSimProcess sim({"--internal", "8", "--user-password", "4629", "--no-udp", "--no-pty", "--tcp-port", "0"});
     ASSERT_TRUE(sim.Ready());
     Commands c("[Set]\r\nInterval=2\r\n[Communic]\r\nLocal=1\r\nIPPort=" + std::to_string(sim.TcpPort()) + "\r\n");
     c.Window->NewConfiguration();

@@ -4,15 +4,13 @@
 #include <array>
 #include <string>
 
+#include "config/Symbols.h"
 #include "config/Version.h"
 #include "model/ModelLayout.h"
 
 namespace zelvo::sim {
 
 namespace {
-
-// "4629" in symbol codes.
-constexpr std::array<std::uint8_t, 4> FactoryPassword = {4, 6, 2, 9};
 
 class TRandom {
 public:
@@ -39,6 +37,14 @@ private:
 void PutNumber(TRandom& random, std::uint8_t* at, std::size_t length, std::size_t width) {
     for (std::size_t i = 0; i < width; ++i)
         at[i] = i < length ? random.Digit() : 0;
+}
+
+// A password as given, or four seeded digits, so that the two levels' passwords differ.
+void PutPassword(TRandom& random, std::uint8_t* at, const std::string& given) {
+    if (given.empty())
+        return PutNumber(random, at, 4, 4);
+    const SymbolCodes codes = TextToCodes(given, 4);
+    std::copy(codes.begin(), codes.end(), at);
 }
 
 std::vector<std::uint8_t> SpeedDialIndex(TRandom& random, std::size_t usedParts) {
@@ -140,7 +146,7 @@ void ShapeOlderBlock(TRandom& random, const TExchangeSetup& setup, int id, std::
     case 0: // the orders of the internal and external lines
         for (std::size_t i = 0; i < 80; ++i)
             bytes[156 + i] = static_cast<std::uint8_t>(i < 56 ? i : i - 56);
-        std::copy(FactoryPassword.begin(), FactoryPassword.end(), &bytes[113]); // supervisor password
+        PutPassword(random, &bytes[113], setup.SupervisorPassword);
         break;
     case 15:
         for (std::size_t n = 0; n < setup.InternalLines; ++n) {
@@ -224,9 +230,8 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
             if (setup.Version < 0x0170)
                 break;
             bytes[196] = static_cast<std::uint8_t>(1 + random.Below(20));
-            // An exchange keeps the passwords it left the factory with until someone changes them.
-            std::copy(FactoryPassword.begin(), FactoryPassword.end(), &bytes[89]); // supervisor password
-            std::copy(FactoryPassword.begin(), FactoryPassword.end(), &bytes[93]); // user password
+            PutPassword(random, &bytes[89], setup.SupervisorPassword);
+            PutPassword(random, &bytes[93], setup.UserPassword);
             break;
         case 3:
             bytes = RouteNames(random);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "config/Bytes.h"
@@ -24,6 +25,9 @@ struct TExchangeSetup {
     std::uint8_t HardwareRevision = 20;
     std::uint8_t SpeedDialParts = 3; // pool parts that hold entries
     std::uint32_t Seed = 1;
+    // The exchange's passwords (up to four symbols); empty: four seeded digits.
+    std::string UserPassword;
+    std::string SupervisorPassword;
 };
 
 enum class TFaultKind : std::uint8_t {

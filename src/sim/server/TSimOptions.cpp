@@ -94,7 +94,11 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
         "config", "Hold the configuration of this file; its line counts replace the options.", "file.cfg");
     const QCommandLineOption save("save", "Save the configuration into this file after every write and at exit.",
                                   "file.cfg");
-    parser.addOptions({software, host, noTcp, noUdp, noPty, logOption, config, save});
+    const QCommandLineOption userPassword("user-password", "The exchange's user password (up to 4 symbols).",
+                                          "symbols");
+    const QCommandLineOption supervisorPassword("supervisor-password",
+                                                "The exchange's supervisor password (up to 4 symbols).", "symbols");
+    parser.addOptions({software, host, noTcp, noUdp, noPty, logOption, config, save, userPassword, supervisorPassword});
     for (const TNumber& number : numbers)
         parser.addOption(number.Option);
 
@@ -129,6 +133,16 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
     if (setup.Version == 0) {
         error = "--software " + parser.value(software) + ": expected a version such as 2.20";
         return false;
+    }
+    for (const auto& [option, field] : {std::pair{&userPassword, &setup.UserPassword},
+                                        std::pair{&supervisorPassword, &setup.SupervisorPassword}}) {
+        const QString given = parser.value(*option);
+        static const QRegularExpression symbols("^[0-9*#ABCD]{1,4}$");
+        if (parser.isSet(*option) && !symbols.match(given).hasMatch()) {
+            error = "--" + option->names().constFirst() + " " + given + ": expected 1 to 4 of 0-9 * # A B C D";
+            return false;
+        }
+        *field = given.toStdString();
     }
     if (setup.SystemPhones > setup.InternalLines) {
         error = "--system-phones: more system telephones than internal lines";
