@@ -52,9 +52,14 @@ std::string QuotedValue(std::string_view value) {
     const bool blankEdge =
         Blanks.find(value.front()) != std::string_view::npos || Blanks.find(value.back()) != std::string_view::npos;
     const bool quoted = value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back();
-    if (blankEdge || quoted)
-        return "\"" + std::string(value) + "\"";
-    return std::string(value);
+    std::string written;
+    if (!(blankEdge || quoted))
+        return written.assign(value);
+    written.reserve(value.size() + 2);
+    written.push_back('"');
+    written.append(value);
+    written.push_back('"');
+    return written;
 }
 
 bool HasLineBreak(std::string_view text) {
@@ -188,7 +193,7 @@ TProfileFile TProfileFile::Parse(std::string_view bytes) {
         file.Lines.push_back(std::move(line));
     }
     if (!sawCrLf && sawLf)
-        file.NewLine = "\n";
+        file.NewLine.assign(1, '\n');
     return file;
 }
 
@@ -466,7 +471,9 @@ TProfileError TProfileFile::Write(const fs::path& path) const {
     fs::path temporary;
     std::FILE* file = nullptr;
     for (int attempt = 0; attempt < 8 && !file; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + "." + UniqueSuffix() + ".tmp");
+        std::string name(1, '.');
+        name.append(target.filename().string()).append(1, '.').append(UniqueSuffix()).append(".tmp");
+        temporary = folder / name;
         // "x": fail rather than follow or reuse a name someone else created.
         file = std::fopen(temporary.string().c_str(), "wbx");
     }
