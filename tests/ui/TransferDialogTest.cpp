@@ -157,3 +157,23 @@ TEST(TransferDialog, OnlyTheExistingDialogReceivesTheEnginesReports) {
 
 } // namespace
 } // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+TEST(TransferDialog, ModuleChoiceListsTheIsdnModulesAndStoresTheChosenOne) {
+    Dialog d;
+    d.Data.Table(TTableId::CapacityHeader)[6] = 6; // three ISDN line records
+    d.Form.SetStyle(DialogStyle::ModuleQuestion, 1);
+    ASSERT_EQ(d.Form.UserList()->count(), 3);
+    EXPECT_EQ(d.Form.UserList()->itemText(0), "1");
+    EXPECT_FALSE(d.Form.PasswordEdit()->isVisibleTo(&d.Form));
+    EXPECT_EQ(d.Caption(TButtonSlot::First), "T2020"); // Confirm
+    d.Form.UserList()->setCurrentIndex(2);
+    d.Click(TButtonSlot::First);
+    EXPECT_EQ(d.Form.Result(), TModalResult::OK);
+    EXPECT_EQ(d.Data.Service.IsdnModule, 2u);
+}
+
+} // namespace
+} // namespace zelvo
