@@ -45,9 +45,12 @@ int main(int argc, char** argv) {
     window.show();
 
     // The password dialog gets the factory supervisor password of the simulator's exchange.
-    TDataForm::OnShown = [](TDataForm& form) {
-        if (!(form.Style() & DialogStyle::Password))
+    TDataForm::OnShown = [&folder](TDataForm& form) {
+        if (!(form.Style() & DialogStyle::Password)) {
+            form.grab().save(folder.filePath("transfer-dialog.png"));
             return;
+        }
+        form.grab().save(folder.filePath("password-dialog.png"));
         form.UserList()->setCurrentIndex(1);
         form.PasswordEdit()->setText("4629");
         form.Button(TButtonSlot::First)->click();
