@@ -79,6 +79,8 @@ TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, tex
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setHighlightSections(false);
+    // The names take what the fit leaves beside the scroll bar.
+    Table->horizontalHeader()->setStretchLastSection(true);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->setFocusPolicy(Qt::NoFocus);
     Table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
