@@ -432,6 +432,17 @@ TEST(InternalLinesPage, TheGridFitsThePageAndScrollsWhenTheLinesDoNot) {
     QApplication::processEvents();
     EXPECT_EQ(large.Grid()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_LE(large.Grid()->rowViewportPosition(39) + large.Grid()->rowHeight(39), large.Grid()->viewport()->height());
+    // Fitting again and again neither creeps nor sticks: a narrow page gets a narrow grid.
+    const int tall = large.Grid()->width();
+    for (const QSize size : {QSize(600, 300), QSize(600, 2000), QSize(600, 300), QSize(600, 2000)}) {
+        large.resize(size);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(large.Grid()->width(), tall);
+    large.resize(200, 300);
+    QApplication::processEvents();
+    EXPECT_LE(large.Grid()->geometry().right(), large.width());
+    EXPECT_EQ(large.Grid()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
 }
 
 TEST(InternalLinesPage, CzechTextsAreTheFormsOwn) {

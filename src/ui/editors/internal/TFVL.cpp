@@ -5,7 +5,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyle>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "app/CenterOver.h"
 #include "app/TTranslator.h"
@@ -79,8 +81,6 @@ TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, tex
     Table->verticalHeader()->hide();
     Table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setHighlightSections(false);
-    // The names take what the fit leaves beside the scroll bar.
-    Table->horizontalHeader()->setStretchLastSection(true);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->setFocusPolicy(Qt::NoFocus);
     Table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -275,10 +275,20 @@ void TFVL::FitColumns() {
     width(NumberColumn, QStringLiteral("0000"));
     width(DdiColumn, QStringLiteral("0000"));
     width(NameColumn, QString(static_cast<int>(LineNameWidth), QLatin1Char('N')));
+    NameWidth = Table->columnWidth(NameColumn);
 }
 
 void TFVL::FitToPage() {
+    // The fit starts from the names' own width each time, so a page that shrinks gets a
+    // grid that shrinks with it; the names then take the room left beside the scroll bar.
+    Table->setColumnWidth(NameColumn, NameWidth);
     FitGrid(Table, width() - Table->x() - 1, height() - Table->y() - 1);
+    const int bar = Table->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn
+                        ? Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table)
+                        : 0;
+    const int spare = Table->width() - 2 * Table->frameWidth() - bar - Table->horizontalHeader()->length();
+    if (spare > 0)
+        Table->setColumnWidth(NameColumn, NameWidth + spare);
 }
 
 void TFVL::resizeEvent(QResizeEvent* event) {

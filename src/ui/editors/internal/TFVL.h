@@ -83,6 +83,7 @@ private:
     std::vector<std::string> ServiceCodes;
     std::array<std::vector<bool>, 2> Marked; // per column, what the rows show
     QLineEdit* PopupEdit = nullptr;
+    int NameWidth = 0; // what a name of full width needs
 };
 
 } // namespace zelvo
