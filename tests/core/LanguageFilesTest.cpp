@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "editors/PageTexts.h"
 #include "engine/EngineTexts.h"
 #include "text/TNLS.h"
 #include "text/TProfileFile.h"
@@ -31,6 +32,8 @@ TProfileFile Load(const std::string& language) {
 // The texts every part of the program asks for by id.
 std::vector<TTextKey> Required() {
     std::vector<TTextKey> keys = EngineTexts();
+    for (const TTextKey& key : PageTexts())
+        keys.push_back(key);
     keys.push_back({TNlsSection::CommonHint, HintTag::Range});
     keys.push_back({TNlsSection::CommonHint, HintTag::RangeSecond});
     keys.push_back({TNlsSection::CommonHint, HintTag::Default});

@@ -39,6 +39,12 @@ TEST(Cp1250, RefusesWhatItCannotHold) {
     EXPECT_EQ(Utf8ToCp1250("áéíóúü"), "\xE1\xE9\xED\xF3\xFA\xFC");
 }
 
+TEST(Cp1250, TypedTextGetsAQuestionMarkForWhatItCannotHold) {
+    EXPECT_EQ(Utf8ToCp1250Replacing("Año €5"), "A?o \x80" "5");
+    EXPECT_EQ(Utf8ToCp1250Replacing("ab\xC3"), "ab?"); // cut UTF-8
+    EXPECT_EQ(Utf8ToCp1250Replacing("Čísla"), "\xC8\xEDsla");
+}
+
 TEST(Utf8, SanitiseReplacesOnlyTheBadBytes) {
     EXPECT_EQ(SanitiseUtf8("a\xFF"
                            "b\xE2\x82"),

@@ -1,7 +1,9 @@
 // Starts the program's main window against a running simulator, reads a configuration and
 // saves pictures of the main window and of the configuration window, for a person to look at.
 //
-//   zelvo_screenshots --port PORT --out FOLDER [--language CODE]
+//   zelvo_screenshots --port PORT --out FOLDER [--language CODE] [--topic TOPIC]
+//
+// With --topic the page of that topic is pictured too, as page-TOPIC.png.
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QComboBox>
@@ -26,7 +28,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption port("port", "TCP port of the simulator.", "PORT");
     const QCommandLineOption out("out", "Folder for the pictures.", "FOLDER");
     const QCommandLineOption language("language", "Language code.", "CODE", "Eng");
-    parser.addOptions({port, out, language});
+    const QCommandLineOption topic("topic", "A topic whose page is pictured as well.", "TOPIC");
+    parser.addOptions({port, out, language, topic});
     parser.process(application);
     const QDir folder(parser.value(out));
     QDir().mkpath(folder.path());
@@ -75,10 +78,16 @@ int main(int argc, char** argv) {
             configuration->Tree()->setCurrentItem(configuration->Tree()->topLevelItem(1));
             QTimer::singleShot(200, [&, configuration] {
                 configuration->grab().save(folder.filePath("group-description.png"));
-                std::printf("saved pictures in %s\n", qPrintable(folder.path()));
-                for (TKonfigurace* w : window.ConfigurationWindows())
-                    w->CloseQuestion = nullptr;
-                QApplication::exit(0);
+                if (parser.isSet(topic))
+                    configuration->ShowTopic(parser.value(topic).toInt());
+                QTimer::singleShot(200, [&, configuration] {
+                    if (parser.isSet(topic))
+                        configuration->grab().save(folder.filePath("page-" + parser.value(topic) + ".png"));
+                    std::printf("saved pictures in %s\n", qPrintable(folder.path()));
+                    for (TKonfigurace* w : window.ConfigurationWindows())
+                        w->CloseQuestion = nullptr;
+                    QApplication::exit(0);
+                });
             });
         });
     });

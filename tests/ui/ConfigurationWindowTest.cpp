@@ -128,7 +128,7 @@ TEST(ConfigurationWindow, ClosingAsksAndAnswerKeepsOrFrees) {
 }
 
 // Every topic's page, at both levels: leaving it without an edit changes no byte, and at the
-// user level none of its inputs can be used.
+// user level none of its inputs can be used but those the page declares open at every level.
 TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
     test::TUiTestHost host;
     sim::TExchangeSetup setup;
@@ -157,7 +157,8 @@ TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
                 for (QWidget* input : page->findChildren<QWidget*>()) {
                     if (qobject_cast<QLineEdit*>(input) || qobject_cast<QAbstractSpinBox*>(input) ||
                         qobject_cast<QComboBox*>(input) || qobject_cast<QCheckBox*>(input)) {
-                        EXPECT_FALSE(input->isEnabled()) << input->metaObject()->className();
+                        EXPECT_EQ(input->isEnabled(), page->OpenAtEveryLevel(input))
+                            << input->metaObject()->className();
                     }
                 }
             }

@@ -66,4 +66,16 @@ std::optional<std::string> Utf8ToCp1250(std::string_view text) {
     return out;
 }
 
+std::string Utf8ToCp1250Replacing(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const auto codePoint = DecodeUtf8(text, pos);
+        const auto byte = codePoint ? Cp1250Byte(*codePoint) : std::nullopt;
+        out += byte ? static_cast<char>(*byte) : '?';
+    }
+    return out;
+}
+
 } // namespace zelvo

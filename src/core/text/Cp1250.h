@@ -17,6 +17,8 @@ namespace zelvo {
 std::string Cp1250ToUtf8(std::string_view bytes);
 // nullopt when the text is not valid UTF-8 or holds a character the code page lacks.
 std::optional<std::string> Utf8ToCp1250(std::string_view text);
+// For what a person typed: a character the code page lacks, or a damaged sequence, becomes "?".
+std::string Utf8ToCp1250Replacing(std::string_view text);
 // The byte for one code point, nullopt when the code page lacks it.
 std::optional<unsigned char> Cp1250Byte(char32_t codePoint);
 char32_t Cp1250CodePoint(unsigned char byte);

@@ -8,6 +8,7 @@
 
 #include "config/TData.h"
 #include "app/Tags.h"
+#include "text/Cp1250.h"
 #include "text/TNLS.h"
 #include "text/TranslationRules.h"
 
@@ -73,8 +74,11 @@ void TSelectorBinding::SetEntries(std::vector<TEntry> entries) {
     Entries = std::move(entries);
     const int selected = Box->currentIndex();
     Box->clear();
-    for (const TEntry& entry : Entries)
+    for (const TEntry& entry : Entries) {
         Box->addItem(entry.Text);
+        if (!entry.Hint.isEmpty())
+            Box->setItemData(Box->count() - 1, entry.Hint, Qt::ToolTipRole);
+    }
     Box->setCurrentIndex(selected < Box->count() ? selected : -1);
 }
 
@@ -99,6 +103,24 @@ void TSelectorBinding::Store(TData& data) {
 }
 
 QWidget* TSelectorBinding::Control() const { return Box; }
+
+TNameBinding::TNameBinding(QLineEdit* edit, TFieldRef field) : Edit(edit), Field(field) {
+    Edit->setMaxLength(static_cast<int>(Field.Field.Width));
+}
+
+void TNameBinding::Load(const TData& data) {
+    Edit->setText(QString::fromStdString(Cp1250ToUtf8(ReadText(data, Field))));
+    Shown = Edit->text();
+}
+
+void TNameBinding::Store(TData& data) {
+    if (Edit->text() == Shown)
+        return;
+    WriteText(data, Field, Utf8ToCp1250Replacing(Edit->text().toStdString()));
+    Shown = Edit->text();
+}
+
+QWidget* TNameBinding::Control() const { return Edit; }
 
 TTextBinding::TTextBinding(QLineEdit* edit, TFieldRef field) : Edit(edit), Field(field) {
     Edit->setMaxLength(static_cast<int>(Field.Field.Width));

@@ -61,6 +61,7 @@ public:
     struct TEntry {
         QString Text;
         std::uint32_t Code;
+        QString Hint = {}; // shown over the entry in the open list
     };
     TSelectorBinding(QComboBox* box, TFieldRef field, std::vector<TEntry> entries);
     void Load(const TData& data) override;
@@ -73,6 +74,21 @@ private:
     TFieldRef Field;
     std::vector<TEntry> Entries;
     int ShownIndex = -1;
+};
+
+// A text edit on a fixed-width name. Names are Windows-1250 bytes; a character the code page
+// lacks is stored as "?".
+class TNameBinding : public TBinding {
+public:
+    TNameBinding(QLineEdit* edit, TFieldRef field);
+    void Load(const TData& data) override;
+    void Store(TData& data) override;
+    QWidget* Control() const override;
+
+private:
+    QLineEdit* Edit;
+    TFieldRef Field;
+    QString Shown;
 };
 
 // A text edit on a number in symbol codes.

@@ -35,13 +35,18 @@ TGridFit ComputeGridFit(int rowPitch, int lineWidth, std::span<const int> column
 }
 
 void FitGrid(QTableWidget* grid, int availableWidth, int availableHeight) {
+    // A Qt section holds its grid line, which the fit counts apart.
+    const int lineWidth = grid->showGrid() ? 1 : 0;
     std::vector<int> widths;
     for (int c = 0; c < grid->columnCount(); ++c)
-        widths.push_back(grid->columnWidth(c));
-    const int lineWidth = grid->showGrid() ? 1 : 0;
-    const int pitch = grid->verticalHeader()->defaultSectionSize() + lineWidth;
-    const TGridFit fit = ComputeGridFit(pitch, lineWidth, widths, grid->rowCount(), availableWidth, availableHeight);
-    grid->resize(fit.Width, fit.Height);
+        widths.push_back(grid->columnWidth(c) - lineWidth);
+    const int pitch = grid->verticalHeader()->defaultSectionSize();
+    // The headers take the place of a grid's fixed row and column: the cells get what is left.
+    const int headerHeight = grid->horizontalHeader()->isHidden() ? 0 : grid->horizontalHeader()->sizeHint().height();
+    const int headerWidth = grid->verticalHeader()->isHidden() ? 0 : grid->verticalHeader()->sizeHint().width();
+    const TGridFit fit = ComputeGridFit(pitch, lineWidth, widths, grid->rowCount(), availableWidth - headerWidth,
+                                        availableHeight - headerHeight);
+    grid->resize(fit.Width + headerWidth, fit.Height + headerHeight);
     grid->setVerticalScrollBarPolicy(fit.VerticalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(fit.HorizontalBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }

@@ -76,15 +76,35 @@ private:
         if (!text.isEmpty())
             Texts.push_back({at, text});
     }
+    // Every cell, the hidden ones of a scrolled grid too; a visible header prints as the grid's
+    // first row, and a cell that holds an edit or a label prints its text.
     void CollectGrid(QTableWidget* grid, QPointF at) {
         const double rowHeight = grid->verticalHeader()->defaultSectionSize() * Scale;
-        for (int r = 0; r < grid->rowCount(); ++r) {
+        auto row = [&](double y, auto&& textOf) {
             double x = 0;
             for (int c = 0; c < grid->columnCount(); ++c) {
-                if (const QTableWidgetItem* item = grid->item(r, c))
-                    Add(at + QPointF(x, r * rowHeight), item->text());
+                Add(at + QPointF(x, y), textOf(c));
                 x += grid->columnWidth(c) * Scale;
             }
+        };
+        double y = 0;
+        if (!grid->horizontalHeader()->isHidden()) {
+            row(y, [&](int c) {
+                const QTableWidgetItem* item = grid->horizontalHeaderItem(c);
+                return item ? item->text() : QString();
+            });
+            y += rowHeight;
+        }
+        for (int r = 0; r < grid->rowCount(); ++r, y += rowHeight) {
+            row(y, [&](int c) {
+                if (const QTableWidgetItem* item = grid->item(r, c))
+                    return item->text();
+                if (const auto* edit = qobject_cast<const QLineEdit*>(grid->cellWidget(r, c)))
+                    return edit->text();
+                if (const auto* label = qobject_cast<const QLabel*>(grid->cellWidget(r, c)))
+                    return label->text();
+                return QString();
+            });
         }
     }
 

@@ -6,6 +6,7 @@
 #include "editors/TFInfo.h"
 #include "editors/TFMemo.h"
 #include "editors/TopicIndex.h"
+#include "editors/internal/TFVL.h"
 #include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
@@ -20,6 +21,7 @@ const std::map<int, TFactory>& Catalogue() {
          [](const TPageContext& c) {
              return std::make_unique<TFMemo>(c.Owner, *c.Data, *c.Texts, c.DescriptionText);
          }},
+        {2, [](const TPageContext& c) { return std::make_unique<TFVL>(c.Owner, *c.Data, *c.Texts); }},
         {29,
          [](const TPageContext& c) {
              return std::make_unique<TFGLSuperVisor>(c.Owner, *c.Data, *c.Texts, TFGLSuperVisor::TVariant::Supervisor);

@@ -63,7 +63,7 @@ void TDForm::SetEditable(bool editable) {
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
             qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control) ||
             qobject_cast<QRadioButton*>(control)) {
-            control->setEnabled(editable);
+            control->setEnabled(editable || OpenAtEveryLevel(control));
         } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
             grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                  QAbstractItemView::AnyKeyPressed

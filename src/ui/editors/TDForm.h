@@ -47,8 +47,11 @@ public:
     void Leave();
 
     // Enables or disables every input control of the page (edits, spin boxes, combo boxes,
-    // check boxes, radio buttons; cell editing of grids).
+    // check boxes, radio buttons; cell editing of grids), except those open at every level.
     void SetEditable(bool editable);
+    // Inputs the page leaves open to the user as well, on a page that is otherwise reserved
+    // to the supervisor.
+    virtual bool OpenAtEveryLevel(const QWidget* /*input*/) const { return false; }
 
     QString Caption() const { return windowTitle(); }
     int HelpContext() const { return Help; }

@@ -1,0 +1,11 @@
+#include "editors/internal/PortClass.h"
+
+#include "editors/internal/InternalLineFields.h"
+
+namespace zelvo {
+
+TPortClass PortClassOfLine(const TData& data, std::size_t line) {
+    return PortClassOf(static_cast<std::uint8_t>(ReadNumber(data, {InternalLineNumber::PortType, line})));
+}
+
+} // namespace zelvo

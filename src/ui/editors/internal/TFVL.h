@@ -1,0 +1,89 @@
+// The internal-lines page: the numbering plan of the extensions. One row per line in port
+// order shows the port, its type, and edits for the internal number, the DDI suffix and the
+// name. Numbers that collide with another number or with a service code, and DDI suffixes
+// that collide with each other, are marked red as the user types; they are never refused.
+// Numbers and DDI suffixes are the supervisor's; names are open at every level.
+//
+// The rows are built by Reload from the line count, so a page can follow a configuration
+// that changed size; every row's edits are bound to their fields and store only when changed.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editors/TDForm.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QTableWidget;
+
+namespace zelvo {
+
+class TMessageInp;
+
+class TFVL : public TDForm {
+    Q_OBJECT
+public:
+    enum class TColumn { Number, Ddi };
+    enum class TCommand { NumbersToDdi, DdiToNumbers, FromValue, ClearNumbers, ClearDdi };
+
+    TFVL(QWidget* owner, TData& image, TNLS& texts);
+    ~TFVL() override;
+
+    void Reload() override;
+    void StoreInput() override;
+    void Print(QPrinter& printer) override;
+    void UpdateTexts() override;
+    bool OpenAtEveryLevel(const QWidget* input) const override;
+
+    // The popup menu, prepared for the number or DDI edit it opens over (none: elsewhere on
+    // the page); its commands then act on that edit's column and row.
+    void PreparePopup(QLineEdit* over);
+    QAction* Command(TCommand command) const;
+    QMenu* Popup() const { return Menu; }
+
+    // Shows the numbering dialog modally; true when it was confirmed. Tests answer it here.
+    std::function<bool(TMessageInp&)> RunNumberingDialog;
+
+    int RowCount() const { return static_cast<int>(Rows.size()); }
+    QTableWidget* Grid() const { return Table; }
+    QLineEdit* Edit(TColumn column, int row) const;
+    QLineEdit* NameEdit(int row) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct TRow {
+        QLineEdit* Number = nullptr;
+        QLineEdit* Ddi = nullptr;
+        QLineEdit* Name = nullptr;
+    };
+
+    void BuildRows();
+    void AddRow(int line);
+    QLineEdit* AddEdit(int row, int column);
+    void CheckColumn(TColumn column);
+    void RunCommand(TCommand command);
+    void NumberFromValue(TColumn column, int row);
+    void ApplyTypeTexts();
+    void FitColumns();
+    void FitToPage();
+
+    QTableWidget* Table;
+    QMenu* Menu;
+    std::array<QAction*, 5> Commands{};
+    std::vector<TRow> Rows;
+    std::vector<std::unique_ptr<TBinding>> RowBindings;
+    std::vector<std::string> ServiceCodes;
+    std::array<std::vector<bool>, 2> Marked; // per column, what the rows show
+    QLineEdit* PopupEdit = nullptr;
+    int NameWidth = 0; // what a name of full width needs
+};
+
+} // namespace zelvo

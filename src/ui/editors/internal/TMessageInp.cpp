@@ -1,0 +1,100 @@
+#include "editors/internal/TMessageInp.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/TQuestions.h"
+#include "app/TTranslator.h"
+#include "app/Tags.h"
+#include "editors/TSymbolValidator.h"
+#include "editors/internal/InternalLineTexts.h"
+#include "editors/internal/Numbering.h"
+#include "text/TNLS.h"
+
+namespace zelvo {
+
+namespace {
+
+QLabel* Caption(QWidget* owner, int tag, const QString& design, QWidget* buddy) {
+    auto* label = new QLabel(design, owner);
+    SetTag(label, tag);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+TMessageInp::TMessageInp(QWidget* owner, TNLS& texts, TNumberingRequest& request)
+    : QDialog(owner), Nls(texts), Request(request) {
+    using namespace InternalLineText;
+    setWindowTitle(QString::fromUtf8("Číslování od hodnoty"));
+    SetTag(this, DialogCaption);
+
+    Start = new QLineEdit(Request.Start, this);
+    ToPort = new QSpinBox(this);
+    PortCount = new QSpinBox(this);
+    Prefix = new QLineEdit(Request.Prefix, this);
+    Prefix->setValidator(new TSymbolValidator(Request.Width, Prefix));
+    Skip = new QCheckBox(QString::fromUtf8("Vynechat skupiny"), this);
+    SetTag(Skip, SkipTensCaption);
+    Skip->setChecked(Request.SkipTens);
+    Ok = new QPushButton(QStringLiteral("OK"), this);
+    SetTag(Ok, OkCaption);
+    Ok->setDefault(true);
+    Cancel = new QPushButton(QString::fromUtf8("Zrušit"), this);
+    SetTag(Cancel, CancelCaption);
+
+    // A run starts at the row and ends at a port from there to the last line.
+    const int row = std::clamp(Request.Row, 0, std::max(0, Request.LineCount - 1));
+    ToPort->setRange(row + 1, std::max(row + 1, Request.LineCount));
+    PortCount->setRange(1, std::max(1, Request.LineCount - row));
+    ToPort->setValue(Request.LastPort);
+    PortCount->setValue(ToPort->value() - row);
+    connect(ToPort, &QSpinBox::valueChanged, this, [this, row](int value) { PortCount->setValue(value - row); });
+    connect(PortCount, &QSpinBox::valueChanged, this, [this, row](int value) { ToPort->setValue(value + row); });
+
+    auto* form = new QFormLayout;
+    form->addRow(Caption(this, StartCaption, QString::fromUtf8("Zadejte zač.:"), Start), Start);
+    form->addRow(Caption(this, ToPortCaption, QStringLiteral("Do portu:"), ToPort), ToPort);
+    form->addRow(Caption(this, PortCountCaption, QString::fromUtf8("Kolik portů:"), PortCount), PortCount);
+    form->addRow(Caption(this, PrefixCaption, QString::fromUtf8("Předřadit číslo"), Prefix), Prefix);
+    form->addRow(Skip);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Ok);
+    buttons->addWidget(Cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(Ok, &QPushButton::clicked, this, &TMessageInp::OkClicked);
+    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
+    TTranslator(Nls).TranslateForm(this, true);
+}
+
+void TMessageInp::OkClicked() {
+    const int row = ToPort->minimum() - 1;
+    const TNumberingRun run{Start->text().toStdString(), Prefix->text().toStdString(), Skip->isChecked(),
+                            static_cast<std::size_t>(ToPort->value() - row)};
+    // Cutting a number to the field's width would silently repeat another; nothing changes
+    // until the run fits.
+    if (PlanNumbering(run, static_cast<std::size_t>(Request.Width)).Result == TNumberingResult::TooLong) {
+        TQuestions::Inform(this, QString::fromStdString(Nls.GetText(InternalLineText::WarningCaption)),
+                           QString::fromStdString(Nls.GetText(InternalLineText::NumbersTooLong)), QMessageBox::Warning);
+        return;
+    }
+    Request.Start = Start->text();
+    Request.Prefix = Prefix->text();
+    Request.SkipTens = Skip->isChecked();
+    Request.LastPort = ToPort->value();
+    accept();
+}
+
+} // namespace zelvo
