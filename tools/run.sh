@@ -21,10 +21,10 @@ sim=$(find "$build" -name zelvo-sim -type f -perm -u+x | head -n 1)
 run="$build/run"
 mkdir -p "$run"
 
-# The demo exchange: 24 internal lines (4 of them system telephones), 6 trunks, 2 E&M,
-# 2 GSM and 4 ISDN channels.
-"$sim" --software 2.20 --user-password 4629 --supervisor-password 4629 --internal 24 --system-phones 4 --external 6 --em 2 --gsm 2 --isdn 4 \
-       --speed-dial-parts 8 --no-udp --no-pty --tcp-port 0 >"$run/sim.out" 2>"$run/sim.err" &
+# The demo exchange, fresh from the factory: 24 internal lines (4 of them system
+# telephones), 6 trunks, 2 E&M, 2 GSM and 4 ISDN channels; both passwords 4629.
+"$sim" --software 2.20 --factory --internal 24 --system-phones 4 --external 6 --em 2 --gsm 2 --isdn 4 \
+       --no-udp --no-pty --tcp-port 0 >"$run/sim.out" 2>"$run/sim.err" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do
@@ -46,5 +46,5 @@ fi
 sed -i "/^IPPort=/d" "$settings"
 sed -i "s/^\(\[Communic\]\)\r\?$/\1\r\nIPPort=$port\r/" "$settings"
 
-echo "Exchange simulator on 127.0.0.1:$port; the demo passwords are in the simulator's tables." >&2
+echo "Exchange simulator on 127.0.0.1:$port (passwords 4629)." >&2
 "$bin/zelvo" --settings "$settings"

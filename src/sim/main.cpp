@@ -12,6 +12,7 @@
 #include "server/SimConfigFiles.h"
 #include "server/TPtySimServer.h"
 #include "server/TQuitOnSignals.h"
+#include "model/ModelImage.h"
 #include "server/TSimExchange.h"
 #include "server/TSimOptions.h"
 #include "server/TTcpSimServer.h"
@@ -24,9 +25,16 @@ namespace {
 // The exchange the simulator starts with: a generated one of the setup, or the setup's
 // software holding a configuration file.
 std::optional<TExchangeModel> MakeModel(const TSimOptions& options, QString& error) {
-    if (options.ConfigFile.isEmpty())
-        return TExchangeModel(options.Setup);
-    return ModelFromConfigFile(options.ConfigFile, options.Setup, error);
+    if (!options.ConfigFile.isEmpty())
+        return ModelFromConfigFile(options.ConfigFile, options.Setup, error);
+    TExchangeModel model(options.Setup);
+    if (options.Factory) {
+        if (const std::string why = HoldFactoryValues(model); !why.empty()) {
+            error = "--factory: " + QString::fromStdString(why);
+            return std::nullopt;
+        }
+    }
+    return model;
 }
 
 int Fail(const QString& message) {

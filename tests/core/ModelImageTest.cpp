@@ -1,6 +1,8 @@
 // A modelled exchange that holds an image, and an image read from a modelled exchange.
 #include <gtest/gtest.h>
 
+#include "config/Symbols.h"
+
 #include "config/TData.h"
 #include "config/file/ConfigFile.h"
 #include "model/ModelImage.h"
@@ -66,3 +68,26 @@ TEST(ModelImageFit, AnImageThatDoesNotFitTheOlderLayoutsLeavesTheExchangeAsItWas
 
 } // namespace
 } // namespace zelvo
+
+namespace zelvo::sim {
+namespace {
+
+TEST(ModelFactory, AnExchangeCanHoldTheFactoryValuesOfItsLines) {
+    TExchangeSetup setup;
+    setup.InternalLines = 10;
+    setup.SystemPhones = 2;
+    setup.ExternalLines = 4;
+    setup.UserPassword = "1111";
+    TExchangeModel model(setup);
+    ASSERT_EQ(HoldFactoryValues(model), "");
+    TData image(TImageVariant::Full);
+    ASSERT_TRUE(ReadModelImage(model, image));
+    EXPECT_EQ(CodesToText(image.Record(TTableId::InternalLineNumbers, 9), 4), "21");
+    EXPECT_EQ(ReadName(image.Record(TTableId::ExternalLines, 3).subspan(1, 14)), "Vnejsi linka");
+    EXPECT_EQ(CodesToText(image.Table(TTableId::GlobalSettings).subspan(93, 4), 4), "1111");
+    EXPECT_EQ(CodesToText(image.Table(TTableId::GlobalSettings).subspan(89, 4), 4), "4629");
+    EXPECT_EQ(image.Table(TTableId::Departments)[9], 9);
+}
+
+} // namespace
+} // namespace zelvo::sim

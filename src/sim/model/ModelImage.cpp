@@ -1,5 +1,7 @@
 #include "model/ModelImage.h"
 
+#include "config/Symbols.h"
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -114,6 +116,33 @@ bool ReadModelImage(TExchangeModel model, TData& image) {
     model.ClearFaults();
     TInProcessRunner runner(model);
     return ReadConfiguration(image, runner);
+}
+
+std::string HoldFactoryValues(TExchangeModel& model) {
+    const TExchangeSetup& setup = model.Setup();
+    TData image(TImageVariant::Full);
+    const auto header = model.Header();
+    std::copy(header.begin(), header.end(), image.Table(TTableId::CapacityHeader).begin());
+    image.ClampCounts();
+    if (model.Version() < 0x0170)
+        image.ConvertOlderCapacityHeader();
+    if (model.HasBlock(40)) {
+        const auto& slots = model.Block(40);
+        std::copy(slots.begin(), slots.end(), image.Table(TTableId::HardwareSlots).begin());
+        image.DerivePorts();
+    }
+    if (model.HasBlock(39)) {
+        const auto& info = model.Block(39);
+        std::copy(info.begin(), info.end(), image.Table(TTableId::ExchangeInfo).begin());
+    }
+    image.SetFactoryValues(true);
+    auto global = image.Table(TTableId::GlobalSettings);
+    for (const auto& [given, at] : {std::pair{&setup.SupervisorPassword, 89}, std::pair{&setup.UserPassword, 93}})
+        if (!given->empty()) {
+            const SymbolCodes codes = TextToCodes(*given, 4);
+            std::copy(codes.begin(), codes.end(), global.begin() + at);
+        }
+    return HoldImage(model, image);
 }
 
 } // namespace zelvo::sim

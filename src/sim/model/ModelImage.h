@@ -28,6 +28,10 @@ TExchangeSetup SetupOfImage(const TData& image, std::uint16_t version);
 // left as it was.
 std::string HoldImage(TExchangeModel& model, TData& image);
 
+// Makes the model hold the factory values of its own line counts and modules (its
+// passwords too, unless the setup names them): an exchange as it leaves the factory.
+std::string HoldFactoryValues(TExchangeModel& model);
+
 // Reads the whole configuration of a copy of the model, without its faults, into the image.
 // False when the read did not go through.
 bool ReadModelImage(TExchangeModel model, TData& image);

@@ -94,11 +94,14 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
         "config", "Hold the configuration of this file; its line counts replace the options.", "file.cfg");
     const QCommandLineOption save("save", "Save the configuration into this file after every write and at exit.",
                                   "file.cfg");
+    const QCommandLineOption factory("factory",
+                                     "Hold the factory values of the line counts instead of generated tables.");
     const QCommandLineOption userPassword("user-password", "The exchange's user password (up to 4 symbols).",
                                           "symbols");
     const QCommandLineOption supervisorPassword("supervisor-password",
                                                 "The exchange's supervisor password (up to 4 symbols).", "symbols");
-    parser.addOptions({software, host, noTcp, noUdp, noPty, logOption, config, save, userPassword, supervisorPassword});
+    parser.addOptions(
+        {software, host, noTcp, noUdp, noPty, logOption, config, save, factory, userPassword, supervisorPassword});
     for (const TNumber& number : numbers)
         parser.addOption(number.Option);
 
@@ -157,6 +160,11 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
     options.Pty = !parser.isSet(noPty);
     options.Log = parser.isSet(logOption);
     options.ConfigFile = parser.value(config);
+    options.Factory = parser.isSet(factory);
+    if (options.Factory && !options.ConfigFile.isEmpty()) {
+        error = "--factory and --config: the exchange holds one configuration";
+        return false;
+    }
     options.SaveFile = parser.value(save);
     if (parser.isSet(config)) {
         // The file decides what the exchange holds; an option that says otherwise is a mistake.

@@ -21,6 +21,7 @@ struct TSimOptions {
     bool Log = false;
     QString ConfigFile; // the configuration the exchange starts with; its line counts win
     QString SaveFile;   // where the exchange saves its configuration after each write and at exit
+    bool Factory = false; // the exchange holds factory values instead of generated tables
 };
 
 // Reads the arguments (the program name first). False with a message in error for options
