@@ -364,22 +364,33 @@ TEST(InternalLinesPage, ARunTooLongForTheFieldIsRefusedAndChangesNothing) {
     EXPECT_EQ(TQuestions::Recorded()[0].Text, QT(6606));
     EXPECT_EQ(Column(page, TColumn::Number), (QStringList{"11", "12", "13", "14"}));
 
-    // A start that is no value leaves the rows as they are, and so does a prefix that makes
-    // the numbers too long even when the value alone would fit.
-    for (const auto& answer : {std::pair{"1a", ""}, std::pair{"99", "123"}}) {
+    // A start that is no value keeps the dialog open, a letter cannot be typed into it, and a
+    // prefix that makes the numbers too long even when the value alone would fit is refused.
+    for (const auto& answer : {std::pair{"1a", ""}, std::pair{"", ""}, std::pair{"99", "123"}}) {
         const QString start = answer.first;
         const QString prefix = answer.second;
-        AnswerNumbering(page, [start, prefix](TMessageInp& dialog) {
+        bool keptOpen = false;
+        AnswerNumbering(page, [start, prefix, &keptOpen](TMessageInp& dialog) {
             dialog.StartEdit()->setText(start);
             dialog.PrefixEdit()->setText(prefix);
             dialog.OkButton()->click();
-            if (dialog.result() != QDialog::Accepted)
+            keptOpen = dialog.result() != QDialog::Accepted;
+            if (keptOpen)
                 dialog.CancelButton()->click();
         });
         page.PreparePopup(page.Edit(TColumn::Number, 2));
         page.Command(TCommand::FromValue)->trigger();
         EXPECT_EQ(Column(page, TColumn::Number), (QStringList{"11", "12", "13", "14"})) << start.toStdString();
+        EXPECT_TRUE(keptOpen) << start.toStdString();
     }
+    AnswerNumbering(page, [](TMessageInp& dialog) {
+        dialog.StartEdit()->clear();
+        QTest::keyClicks(dialog.StartEdit(), "-1a2");
+        EXPECT_EQ(dialog.StartEdit()->text(), "12");
+        dialog.CancelButton()->click();
+    });
+    page.PreparePopup(page.Edit(TColumn::Number, 2));
+    page.Command(TCommand::FromValue)->trigger();
     page.Leave();
     EXPECT_EQ(f.Stored(InternalLineNumber::Number, 3), "14");
     TQuestions::Reset();

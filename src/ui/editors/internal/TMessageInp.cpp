@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,6 +40,9 @@ TMessageInp::TMessageInp(QWidget* owner, TNLS& texts, TNumberingRequest& request
     SetTag(this, DialogCaption);
 
     Start = new QLineEdit(Request.Start, this);
+    // Numbers are counted up from a plain value; a sign or a letter would give nothing to count.
+    Start->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,%1}").arg(Request.Width)), Start));
     ToPort = new QSpinBox(this);
     PortCount = new QSpinBox(this);
     Prefix = new QLineEdit(Request.Prefix, this);
@@ -83,9 +88,14 @@ void TMessageInp::OkClicked() {
     const int row = ToPort->minimum() - 1;
     const TNumberingRun run{Start->text().toStdString(), Prefix->text().toStdString(), Skip->isChecked(),
                             static_cast<std::size_t>(ToPort->value() - row)};
+    const TNumberingResult result = PlanNumbering(run, static_cast<std::size_t>(Request.Width)).Result;
+    if (result == TNumberingResult::NoStart) {
+        Start->setFocus();
+        return;
+    }
     // Cutting a number to the field's width would silently repeat another; nothing changes
     // until the run fits.
-    if (PlanNumbering(run, static_cast<std::size_t>(Request.Width)).Result == TNumberingResult::TooLong) {
+    if (result == TNumberingResult::TooLong) {
         TQuestions::Inform(this, QString::fromStdString(Nls.GetText(InternalLineText::WarningCaption)),
                            QString::fromStdString(Nls.GetText(InternalLineText::NumbersTooLong)), QMessageBox::Warning);
         return;
