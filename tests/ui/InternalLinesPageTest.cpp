@@ -8,14 +8,13 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest/QTest>
 
+#include "PrintedText.h"
 #include "TUiTestHost.h"
 #include "app/TQuestions.h"
 #include "config/Symbols.h"
@@ -25,7 +24,6 @@
 #include "editors/internal/TFVL.h"
 #include "editors/internal/TMessageInp.h"
 #include "editors/internal/TPartyBinding.h"
-#include "support/TTempDir.h"
 
 namespace zelvo {
 namespace {
@@ -403,20 +401,11 @@ TEST(InternalLinesPage, PrintsEveryRowWithTheHeadings) {
     WriteText(f.Data, {InternalLine::Name, 39}, "Vratnice");
     TFVL& page = f.Open();
     page.NameEdit(0)->setText("Reditel");
-    test::TTempDir dir;
-    const QString pdf = QString::fromStdString((dir / "lines.pdf").string());
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        page.Print(printer);
-    }
+    const std::optional<QString> printed = test::PrintedText(page);
     EXPECT_EQ(f.Stored(InternalLine::Name, 0), "Reditel"); // printing stores first
-    QProcess toText;
-    toText.start("pdftotext", {"-layout", pdf, "-"});
-    if (!toText.waitForFinished(10000) || toText.exitCode() != 0)
+    if (!printed)
         GTEST_SKIP() << "pdftotext is not available";
-    const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+    const QString& text = *printed;
     EXPECT_TRUE(text.contains(QC(3000)));
     EXPECT_TRUE(text.contains(QC(1302)));
     EXPECT_TRUE(text.contains("Reditel"));

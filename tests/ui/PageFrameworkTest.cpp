@@ -4,19 +4,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "PrintedText.h"
+#include "TUiTestHost.h"
 #include "config/TData.h"
-#include "text/TNLS.h"
 #include "editors/Bindings.h"
 #include "editors/FitGrid.h"
 #include "editors/TDForm.h"
-#include "support/TTempDir.h"
-#include "TUiTestHost.h"
+#include "text/TNLS.h"
 
 namespace zelvo {
 namespace {
@@ -63,8 +61,8 @@ TEST(PageFramework, StoringWithoutAnEditLeavesEveryByte) {
     TData data(TImageVariant::Full, host);
     data.AccessLevel = Access::Supervisor;
     auto global = data.Table(TTableId::GlobalSettings);
-    global[9] = 0xFF;  // 2550: beyond nothing, but a step of 10 shows it lossy-free
-    global[12] = 77;   // a code the selector does not offer
+    global[9] = 0xFF; // 2550: beyond nothing, but a step of 10 shows it lossy-free
+    global[12] = 77;  // a code the selector does not offer
     const auto before = Snapshot(data);
     TSamplePage page(data, host.Nls);
     page.Open();
@@ -144,19 +142,10 @@ TEST(PageFramework, GenericPrintoutWritesTheControlsAsText) {
     TSamplePage page(data, host.Nls);
     page.Open();
     page.Digits->setText("4711");
-    test::TTempDir dir;
-    const QString pdf = QString::fromStdString((dir / "page.pdf").string());
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        page.Print(printer);
-    }
-    QProcess toText;
-    toText.start("pdftotext", {"-layout", pdf, "-"});
-    if (!toText.waitForFinished(10000) || toText.exitCode() != 0)
+    const std::optional<QString> printed = test::PrintedText(page);
+    if (!printed)
         GTEST_SKIP() << "pdftotext is not available";
-    const QString text = QString::fromUtf8(toText.readAllStandardOutput());
+    const QString& text = *printed;
     EXPECT_TRUE(text.contains("Sample page"));
     EXPECT_TRUE(text.contains("4711"));
     EXPECT_TRUE(text.contains("Bit two"));
