@@ -109,7 +109,7 @@ std::size_t TTableBlock::Build(TBlockCall& call, Bytes buffer) const {
     return 3 + size;
 }
 
-int TTableBlock::Answer(TBlockCall& call, ConstBytes answer) const {
+std::optional<int> TTableBlock::AnswerHeaderResult(const TBlockCall& call, ConstBytes answer) const {
     if (answer.empty())
         return Result::NotForThisBlock;
     if (answer[0] != 0)
@@ -122,6 +122,12 @@ int TTableBlock::Answer(TBlockCall& call, ConstBytes answer) const {
     // A late answer to an earlier, repeated request names another part: it is not ours.
     if (answer[2] != call.Part)
         return Result::NotForThisBlock;
+    return std::nullopt;
+}
+
+int TTableBlock::Answer(TBlockCall& call, ConstBytes answer) const {
+    if (const auto refused = AnswerHeaderResult(call, answer))
+        return *refused;
     if (call.Mode == 0) {
         const std::size_t size = std::min(answer.size() - 3, WirePartSize(call, call.Part));
         StorePart(call, call.Part, answer.subspan(3, size));

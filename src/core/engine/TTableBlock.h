@@ -4,6 +4,8 @@
 // image's override the hooks.
 #pragma once
 
+#include <optional>
+
 #include "config/TableCatalogue.h"
 #include "engine/TBlock.h"
 
@@ -45,6 +47,9 @@ public:
     virtual bool SendsData(const TBlockCall& call) const;
 
 protected:
+    // The result for an answer whose status, block id or part says it is not a good answer to
+    // this request; empty when its payload is ours to take.
+    std::optional<int> AnswerHeaderResult(const TBlockCall& call, ConstBytes answer) const;
     std::size_t PartCount(const TBlockCall& call) const;
     std::size_t ImagePartOffset(std::size_t part) const;
     std::size_t ImagePartSize(const TBlockCall& call, std::size_t part) const;

@@ -4,9 +4,8 @@
 #include <algorithm>
 
 #include "config/TData.h"
-#include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
-#include "engine/blocks/OlderLayouts.h"
+#include "engine/blocks/TOlderPartsBlock.h"
 
 namespace zelvo::blocks {
 
@@ -16,26 +15,12 @@ using namespace OlderLayout;
 
 constexpr std::size_t EntriesPerPart = PartSize / DialEntrySize;
 
-class TDialAnalysisBlock : public TTableBlock {
+class TDialAnalysisBlock : public TOlderPartsBlock {
 public:
-    TDialAnalysisBlock() : TTableBlock(43, TTableId::DialAnalysis, TPartRule::Slices, 250) {}
+    TDialAnalysisBlock() : TOlderPartsBlock(43, TTableId::DialAnalysis, TPartRule::Slices, 250) {}
 
-    static bool Older(const TBlockCall& call) { return UsesOlderDialLayouts(call.EffectiveLayoutVersion()); }
-
-    bool HasPart(const TBlockCall& call, std::size_t part) const override {
-        return Older(call) ? part < Parts : TTableBlock::HasPart(call, part);
-    }
-    bool PartFits(const TBlockCall& call, std::size_t part) const override {
-        return Older(call) ? part < Parts : TTableBlock::PartFits(call, part);
-    }
-    std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const override {
-        return Older(call) ? PartSize : TTableBlock::WirePartSize(call, part);
-    }
-
-    void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
-        if (!Older(call))
-            return TTableBlock::WritePart(call, part, out);
-        std::ranges::fill(out, 0);
+protected:
+    void WriteOlderPart(TBlockCall& call, std::size_t part, Bytes out) const override {
         const auto table = call.Data.Table(TableId);
         // Walk to the first record of this part, then write its entries.
         std::size_t at = 0;
@@ -55,9 +40,7 @@ public:
         }
     }
 
-    void StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const override {
-        if (!Older(call))
-            return TTableBlock::StorePart(call, part, data);
+    void StoreOlderPart(TBlockCall& call, std::size_t part, ConstBytes data) const override {
         auto table = call.Data.Table(TableId);
         if (part == 0)
             std::ranges::fill(table, 0);

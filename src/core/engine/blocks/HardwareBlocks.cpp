@@ -85,16 +85,8 @@ public:
     int Answer(TBlockCall& call, ConstBytes answer) const override {
         if (call.Mode == 0)
             return TTableBlock::Answer(call, answer);
-        if (answer.empty())
-            return Result::NotForThisBlock;
-        if (answer[0] != 0)
-            return answer[0];
-        if (answer.size() < 3)
-            return Result::NotForThisBlock;
-        if (answer[1] != Id)
-            return Result::WrongBlock;
-        if (answer[2] != call.Part)
-            return Result::NotForThisBlock;
+        if (const auto refused = AnswerHeaderResult(call, answer))
+            return *refused;
         auto theirs = call.Data.Table(TTableId::ExchangeHardwareSlots);
         std::ranges::fill(theirs, 0xFF); // slots the answer does not reach count as empty
         const std::size_t size = std::min(answer.size() - 3, theirs.size());

@@ -5,9 +5,8 @@
 
 #include "config/NamePool.h"
 #include "config/TData.h"
-#include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
-#include "engine/blocks/OlderLayouts.h"
+#include "engine/blocks/TOlderPartsBlock.h"
 
 namespace zelvo::blocks {
 
@@ -17,26 +16,12 @@ using namespace OlderLayout;
 
 constexpr std::size_t EntriesPerPart = PartSize / RouteEntrySize;
 
-class TRoutesBlock : public TTableBlock {
+class TRoutesBlock : public TOlderPartsBlock {
 public:
-    TRoutesBlock() : TTableBlock(44, TTableId::Routes, TPartRule::Slices, 228) {}
+    TRoutesBlock() : TOlderPartsBlock(44, TTableId::Routes, TPartRule::Slices, 228) {}
 
-    static bool Older(const TBlockCall& call) { return UsesOlderDialLayouts(call.EffectiveLayoutVersion()); }
-
-    bool HasPart(const TBlockCall& call, std::size_t part) const override {
-        return Older(call) ? part < Parts : TTableBlock::HasPart(call, part);
-    }
-    bool PartFits(const TBlockCall& call, std::size_t part) const override {
-        return Older(call) ? part < Parts : TTableBlock::PartFits(call, part);
-    }
-    std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const override {
-        return Older(call) ? PartSize : TTableBlock::WirePartSize(call, part);
-    }
-
-    void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
-        if (!Older(call))
-            return TTableBlock::WritePart(call, part, out);
-        std::ranges::fill(out, 0);
+protected:
+    void WriteOlderPart(TBlockCall& call, std::size_t part, Bytes out) const override {
         const auto names = call.Data.Table(TTableId::RouteNames);
         for (std::size_t i = 0; i < EntriesPerPart; ++i) {
             const auto route = call.Data.Record(TableId, part * EntriesPerPart + i);
@@ -51,9 +36,7 @@ public:
         }
     }
 
-    void StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const override {
-        if (!Older(call))
-            return TTableBlock::StorePart(call, part, data);
+    void StoreOlderPart(TBlockCall& call, std::size_t part, ConstBytes data) const override {
         auto names = call.Data.Table(TTableId::RouteNames);
         if (part == 0)
             std::ranges::fill(names, 0);
