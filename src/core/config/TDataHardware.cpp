@@ -60,17 +60,21 @@ void TData::DerivePorts() {
         const std::uint8_t type = slot[1];
         const std::uint8_t line = slot[2];
         const auto slotIndex = static_cast<std::uint8_t>(i);
+        // Both ports of a module point back at its slot and its type.
+        auto placePort = [&](TTableId ports, std::size_t index, int k) {
+            auto entry = Record(ports, index);
+            entry[0] = static_cast<std::uint8_t>(port + k);
+            entry[1] = slotIndex;
+            entry[2] = type;
+            return entry;
+        };
         // The bounds keep both ports of a module inside the 56, 30 and 24 entries.
         switch (KindOf(type)) {
         case ModuleKind::InternalLines:
             if (port >= 55)
                 break;
-            for (int k = 0; k < 2; ++k) {
-                auto entry = Record(TTableId::InternalLinePorts, port + k);
-                entry[0] = static_cast<std::uint8_t>(port + k);
-                entry[1] = slotIndex;
-                entry[2] = type;
-            }
+            for (int k = 0; k < 2; ++k)
+                placePort(TTableId::InternalLinePorts, port + k, k);
             if ((type & 0x0F) == 1)
                 AudioPorts += 2;
             break;
@@ -78,11 +82,7 @@ void TData::DerivePorts() {
             if (port >= 55 || line >= 29)
                 break;
             for (int k = 0; k < 2; ++k) {
-                auto entry = Record(TTableId::InternalLinePorts, port + k);
-                entry[0] = static_cast<std::uint8_t>(port + k);
-                entry[1] = slotIndex;
-                entry[2] = type;
-                entry[3] = static_cast<std::uint8_t>(line + k);
+                placePort(TTableId::InternalLinePorts, port + k, k)[3] = static_cast<std::uint8_t>(line + k);
                 auto phone = Record(TTableId::SystemPhonePorts, line + k);
                 phone[0] = static_cast<std::uint8_t>(port + k);
                 phone[1] = slotIndex;
@@ -91,12 +91,8 @@ void TData::DerivePorts() {
         case ModuleKind::ExternalLines:
             if (line >= 23)
                 break;
-            for (int k = 0; k < 2; ++k) {
-                auto entry = Record(TTableId::ExternalLinePorts, line + k);
-                entry[0] = static_cast<std::uint8_t>(port + k);
-                entry[1] = slotIndex;
-                entry[2] = type;
-            }
+            for (int k = 0; k < 2; ++k)
+                placePort(TTableId::ExternalLinePorts, line + k, k);
             break;
         default:
             break;
