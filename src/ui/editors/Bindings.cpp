@@ -6,8 +6,8 @@
 #include <QSpinBox>
 #include <QVariant>
 
-#include "config/TData.h"
 #include "app/Tags.h"
+#include "config/TData.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"
 #include "text/TranslationRules.h"
@@ -18,7 +18,9 @@ QString RangeHint(int minimum, int maximum, int factory, int step) {
     return QStringLiteral("%1-%2,Firemně:%3,Krok:%4").arg(minimum).arg(maximum).arg(factory).arg(step);
 }
 
-QString DefaultHint(const QString& value) { return QStringLiteral("Firemně: ") + value; }
+QString DefaultHint(const QString& value) {
+    return QStringLiteral("Firemně: ") + value;
+}
 
 TNumberBinding::TNumberBinding(QSpinBox* edit, TFieldRef field, TRange range) : Edit(edit), Field(field), Range(range) {
     Edit->setRange(Range.Minimum, Range.Maximum);
@@ -40,7 +42,9 @@ void TNumberBinding::Store(TData& data) {
     Shown = Edit->value();
 }
 
-QWidget* TNumberBinding::Control() const { return Edit; }
+QWidget* TNumberBinding::Control() const {
+    return Edit;
+}
 
 void TNumberBinding::UpdateTexts(const TNLS& texts) {
     const std::string design = RangeHint(Range.Minimum, Range.Maximum, Range.Factory, Range.Step).toStdString();
@@ -49,7 +53,8 @@ void TNumberBinding::UpdateTexts(const TNLS& texts) {
     Edit->setToolTip(QString::fromStdString(zelvo::RangeHint(design, first, second)));
 }
 
-TCheckBinding::TCheckBinding(QCheckBox* box, TFieldRef field, bool inverted) : Box(box), Field(field), Inverted(inverted) {}
+TCheckBinding::TCheckBinding(QCheckBox* box, TFieldRef field, bool inverted)
+    : Box(box), Field(field), Inverted(inverted) {}
 
 void TCheckBinding::Load(const TData& data) {
     Box->setChecked((ReadNumber(data, Field) != 0) != Inverted);
@@ -63,7 +68,9 @@ void TCheckBinding::Store(TData& data) {
     Shown = Box->isChecked();
 }
 
-QWidget* TCheckBinding::Control() const { return Box; }
+QWidget* TCheckBinding::Control() const {
+    return Box;
+}
 
 TSelectorBinding::TSelectorBinding(QComboBox* box, TFieldRef field, std::vector<TEntry> entries)
     : Box(box), Field(field) {
@@ -102,42 +109,44 @@ void TSelectorBinding::Store(TData& data) {
     ShownIndex = index;
 }
 
-QWidget* TSelectorBinding::Control() const { return Box; }
-
-TNameBinding::TNameBinding(QLineEdit* edit, TFieldRef field) : Edit(edit), Field(field) {
-    Edit->setMaxLength(static_cast<int>(Field.Field.Width));
+QWidget* TSelectorBinding::Control() const {
+    return Box;
 }
-
-void TNameBinding::Load(const TData& data) {
-    Edit->setText(QString::fromStdString(Cp1250ToUtf8(ReadText(data, Field))));
-    Shown = Edit->text();
-}
-
-void TNameBinding::Store(TData& data) {
-    if (Edit->text() == Shown)
-        return;
-    WriteText(data, Field, Utf8ToCp1250Replacing(Edit->text().toStdString()));
-    Shown = Edit->text();
-}
-
-QWidget* TNameBinding::Control() const { return Edit; }
 
 TTextBinding::TTextBinding(QLineEdit* edit, TFieldRef field) : Edit(edit), Field(field) {
     Edit->setMaxLength(static_cast<int>(Field.Field.Width));
 }
 
 void TTextBinding::Load(const TData& data) {
-    Edit->setText(QString::fromStdString(ReadText(data, Field)));
+    Edit->setText(Decode(ReadText(data, Field)));
     Shown = Edit->text();
 }
 
 void TTextBinding::Store(TData& data) {
     if (Edit->text() == Shown)
         return;
-    WriteText(data, Field, Edit->text().toStdString());
+    WriteText(data, Field, Encode(Edit->text()));
     Shown = Edit->text();
 }
 
-QWidget* TTextBinding::Control() const { return Edit; }
+QWidget* TTextBinding::Control() const {
+    return Edit;
+}
+
+QString TTextBinding::Decode(const std::string& stored) const {
+    return QString::fromStdString(stored);
+}
+
+std::string TTextBinding::Encode(const QString& shown) const {
+    return shown.toStdString();
+}
+
+QString TNameBinding::Decode(const std::string& stored) const {
+    return QString::fromStdString(Cp1250ToUtf8(stored));
+}
+
+std::string TNameBinding::Encode(const QString& shown) const {
+    return Utf8ToCp1250Replacing(shown.toStdString());
+}
 
 } // namespace zelvo

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 #include <vector>
 
 #include "config/TField.h"
@@ -76,21 +77,6 @@ private:
     int ShownIndex = -1;
 };
 
-// A text edit on a fixed-width name. Names are Windows-1250 bytes; a character the code page
-// lacks is stored as "?".
-class TNameBinding : public TBinding {
-public:
-    TNameBinding(QLineEdit* edit, TFieldRef field);
-    void Load(const TData& data) override;
-    void Store(TData& data) override;
-    QWidget* Control() const override;
-
-private:
-    QLineEdit* Edit;
-    TFieldRef Field;
-    QString Shown;
-};
-
 // A text edit on a number in symbol codes.
 class TTextBinding : public TBinding {
 public:
@@ -99,10 +85,26 @@ public:
     void Store(TData& data) override;
     QWidget* Control() const override;
 
+protected:
+    // The field's bytes as the edit shows them, and back.
+    virtual QString Decode(const std::string& stored) const;
+    virtual std::string Encode(const QString& shown) const;
+
 private:
     QLineEdit* Edit;
     TFieldRef Field;
     QString Shown;
+};
+
+// A text edit on a fixed-width name. Names are Windows-1250 bytes; a character the code page
+// lacks is stored as "?".
+class TNameBinding : public TTextBinding {
+public:
+    using TTextBinding::TTextBinding;
+
+protected:
+    QString Decode(const std::string& stored) const override;
+    std::string Encode(const QString& shown) const override;
 };
 
 } // namespace zelvo
