@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/CenterOver.h"
+#include "app/DialogButtons.h"
 #include "app/TTranslator.h"
 #include "app/Tags.h"
 
@@ -27,29 +28,20 @@ TFFile::TFFile(QWidget* owner, TNLS& texts, bool otherFolderEnabled, const QStri
     Files = new QListWidget(this);
     Files->addItems(ConfigurationFiles(folder));
     Files->setCurrentRow(0);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
     Other = new QPushButton(QStringLiteral("Jiný adresář..."), this);
-    SetTag(ok, 100);
-    SetTag(cancel, 101);
     SetTag(Other, 115);
     Other->setEnabled(otherFolderEnabled);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const TDialogButtons buttons = MakeDialogButtons(this, {Other});
+    buttons.Ok->setDefault(true);
+    connect(buttons.Ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(Other, &QPushButton::clicked, this, [this] {
         OtherChosen = true;
         reject();
     });
     connect(Files, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Other);
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Files);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
     TTranslator(texts).TranslateForm(this, true);
     CenterOver(owner, this);
 }

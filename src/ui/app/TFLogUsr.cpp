@@ -8,6 +8,7 @@
 
 #include "access/TechnicianPassword.h"
 #include "app/CenterOver.h"
+#include "app/DialogButtons.h"
 #include "app/TTranslator.h"
 #include "app/Tags.h"
 
@@ -26,12 +27,9 @@ TFLogUsr::TFLogUsr(QWidget* owner, TNLS& texts) : QDialog(owner) {
     auto* passwordLabel = new QLabel(QStringLiteral("Heslo:"), this);
     SetTag(nameLabel, 9102);
     SetTag(passwordLabel, 9202);
-    Ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
-    SetTag(Ok, 100);
-    SetTag(cancel, 101);
+    const TDialogButtons buttons = MakeDialogButtons(this);
+    Ok = buttons.Ok;
     connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     for (QLineEdit* field : {NameField, PasswordField, Confirmation})
         connect(field, &QLineEdit::textChanged, this, &TFLogUsr::Check);
 
@@ -39,13 +37,9 @@ TFLogUsr::TFLogUsr(QWidget* owner, TNLS& texts) : QDialog(owner) {
     form->addRow(nameLabel, NameField);
     form->addRow(passwordLabel, PasswordField);
     form->addRow(QString(), Confirmation);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
     TTranslator(texts).TranslateForm(this, true);
     Check();
     CenterOver(owner, this);
@@ -56,8 +50,12 @@ bool TFLogUsr::UsableName(const QString& name) {
     return !trimmed.isEmpty() && !trimmed.contains('=') && !trimmed.startsWith(';') && !trimmed.startsWith('[');
 }
 
-QString TFLogUsr::Name() const { return NameField->text().trimmed(); }
-QString TFLogUsr::Password() const { return PasswordField->text(); }
+QString TFLogUsr::Name() const {
+    return NameField->text().trimmed();
+}
+QString TFLogUsr::Password() const {
+    return PasswordField->text();
+}
 
 void TFLogUsr::Check() {
     Ok->setEnabled(UsableName(NameField->text()) && !PasswordField->text().isEmpty() &&

@@ -9,6 +9,7 @@
 
 #include "access/TechnicianPassword.h"
 #include "app/CenterOver.h"
+#include "app/DialogButtons.h"
 #include "app/TFLogUsr.h"
 #include "app/TSettings.h"
 #include "app/TTranslator.h"
@@ -36,14 +37,11 @@ TFLogos::TFLogos(QWidget* owner, TNLS& texts, TSettings& settings) : QDialog(own
     auto* passwordLabel = new QLabel(QStringLiteral("Heslo:"), this);
     SetTag(nameLabel, 9201);
     SetTag(passwordLabel, 9202);
-    Ok = new QPushButton(QStringLiteral("OK"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Zrušit"), this);
     New = new QPushButton(QStringLiteral("Nový"), this);
-    SetTag(Ok, 100);
-    SetTag(cancel, 101);
     SetTag(New, 112);
+    const TDialogButtons buttons = MakeDialogButtons(this, {New});
+    Ok = buttons.Ok;
     connect(Ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(New, &QPushButton::clicked, this, &TFLogos::NewTechnician);
     connect(PasswordField, &QLineEdit::textChanged, this, &TFLogos::Check);
     connect(List, &QComboBox::currentIndexChanged, this, &TFLogos::Check);
@@ -51,14 +49,9 @@ TFLogos::TFLogos(QWidget* owner, TNLS& texts, TSettings& settings) : QDialog(own
     auto* form = new QFormLayout;
     form->addRow(nameLabel, List);
     form->addRow(passwordLabel, PasswordField);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(New);
-    buttons->addStretch();
-    buttons->addWidget(Ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
     TTranslator(texts).TranslateForm(this, true);
 
     Passwords = Settings.LoadTechnicians();
@@ -77,7 +70,9 @@ TFLogos::~TFLogos() {
     (void)Settings.SaveTechnicians(Passwords);
 }
 
-QString TFLogos::Technician() const { return List->currentText(); }
+QString TFLogos::Technician() const {
+    return List->currentText();
+}
 
 void TFLogos::Check() {
     const std::string name = List->currentText().toStdString();

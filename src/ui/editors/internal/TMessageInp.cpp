@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/DialogButtons.h"
 #include "app/TQuestions.h"
 #include "app/TTranslator.h"
 #include "app/Tags.h"
@@ -50,11 +51,10 @@ TMessageInp::TMessageInp(QWidget* owner, TNLS& texts, TNumberingRequest& request
     Skip = new QCheckBox(QString::fromUtf8("Vynechat skupiny"), this);
     SetTag(Skip, SkipTensCaption);
     Skip->setChecked(Request.SkipTens);
-    Ok = new QPushButton(QStringLiteral("OK"), this);
-    SetTag(Ok, OkCaption);
+    const TDialogButtons buttons = MakeDialogButtons(this);
+    Ok = buttons.Ok;
+    Cancel = buttons.Cancel;
     Ok->setDefault(true);
-    Cancel = new QPushButton(QString::fromUtf8("Zrušit"), this);
-    SetTag(Cancel, CancelCaption);
 
     // A run starts at the row and ends at a port from there to the last line.
     const int row = std::clamp(Request.Row, 0, std::max(0, Request.LineCount - 1));
@@ -71,16 +71,11 @@ TMessageInp::TMessageInp(QWidget* owner, TNLS& texts, TNumberingRequest& request
     form->addRow(Caption(this, PortCountCaption, QString::fromUtf8("Kolik portů:"), PortCount), PortCount);
     form->addRow(Caption(this, PrefixCaption, QString::fromUtf8("Předřadit číslo"), Prefix), Prefix);
     form->addRow(Skip);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(Ok);
-    buttons->addWidget(Cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.Row);
 
     connect(Ok, &QPushButton::clicked, this, &TMessageInp::OkClicked);
-    connect(Cancel, &QPushButton::clicked, this, &QDialog::reject);
     TTranslator(Nls).TranslateForm(this, true);
 }
 
