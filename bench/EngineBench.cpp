@@ -64,14 +64,13 @@ int main() {
         data.Engine().NextRequest(buffer);
     std::printf("waiting NextRequest tick:         %8.2f ns\n", NanosecondsPer(waitingTicks, Clock::now() - start));
 
-    sim::TExchangeSetup setup;
-    setup.InternalLines = 56;
-    setup.SystemPhones = 10;
-    setup.ExternalLines = 8;
-    setup.EmLines = 2;
-    setup.GsmLines = 2;
-    setup.IsdnChannels = 4;
-    setup.SpeedDialParts = 30;
+    sim::TExchangeSetup setup{.InternalLines = 56,
+                              .SystemPhones = 10,
+                              .ExternalLines = 8,
+                              .EmLines = 2,
+                              .GsmLines = 2,
+                              .IsdnChannels = 4,
+                              .SpeedDialParts = 30};
     sim::TExchangeModel model(setup);
     TData image(TImageVariant::Full);
     constexpr int reads = 200;

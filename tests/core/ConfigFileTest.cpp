@@ -45,14 +45,12 @@ void ExpectSameCarriedTables(const TData& a, const TData& b, bool withRouteNames
 struct Files {
     Files() : Model(Setup()), Data(TImageVariant::Full, Host), Runner(Host, Model) {}
     static sim::TExchangeSetup Setup(std::uint16_t version = 0x0220) {
-        sim::TExchangeSetup setup;
-        setup.Version = version;
-        setup.InternalLines = 12;
-        setup.SystemPhones = 2;
-        setup.ExternalLines = 4;
-        setup.EmLines = 2;
-        setup.IsdnChannels = 2;
-        return setup;
+        return sim::TExchangeSetup{.Version = version,
+                                   .InternalLines = 12,
+                                   .SystemPhones = 2,
+                                   .ExternalLines = 4,
+                                   .EmLines = 2,
+                                   .IsdnChannels = 2};
     }
     // A second image loaded from a file, with the user's password typed.
     std::unique_ptr<TData> Load(const std::filesystem::path& path, TFileResult* result = nullptr) {

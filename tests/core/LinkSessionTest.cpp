@@ -28,12 +28,7 @@ using sim::TExchangeSetup;
 using test::T;
 
 TExchangeSetup SmallExchange() {
-    TExchangeSetup setup;
-    setup.InternalLines = 8;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 4;
-    setup.GsmLines = 2;
-    return setup;
+    return TExchangeSetup{.InternalLines = 8, .SystemPhones = 2, .ExternalLines = 4, .GsmLines = 2};
 }
 
 // The exchange's end of every transport, answering from the model. Answers wait in the inbox

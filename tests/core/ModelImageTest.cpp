@@ -12,17 +12,15 @@ namespace zelvo {
 namespace {
 
 sim::TExchangeSetup ExchangeOf(std::uint16_t version, std::uint32_t seed) {
-    sim::TExchangeSetup setup;
-    setup.Version = version;
-    setup.InternalLines = 14;
-    setup.SystemPhones = 3;
-    setup.ExternalLines = 5;
-    setup.EmLines = 2;
-    setup.GsmLines = 2;
-    setup.IsdnChannels = 4;
-    setup.SpeedDialParts = 4;
-    setup.Seed = seed;
-    return setup;
+    return sim::TExchangeSetup{.Version = version,
+                               .InternalLines = 14,
+                               .SystemPhones = 3,
+                               .ExternalLines = 5,
+                               .EmLines = 2,
+                               .GsmLines = 2,
+                               .IsdnChannels = 4,
+                               .SpeedDialParts = 4,
+                               .Seed = seed};
 }
 
 class ModelImage : public ::testing::TestWithParam<std::uint16_t> {};
@@ -73,11 +71,7 @@ namespace zelvo::sim {
 namespace {
 
 TEST(ModelFactory, AnExchangeCanHoldTheFactoryValuesOfItsLines) {
-    TExchangeSetup setup;
-    setup.InternalLines = 10;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 4;
-    setup.UserPassword = "1111";
+    TExchangeSetup setup{.InternalLines = 10, .SystemPhones = 2, .ExternalLines = 4, .UserPassword = "1111"};
     TExchangeModel model(setup);
     ASSERT_EQ(HoldFactoryValues(model), "");
     TData image(TImageVariant::Full);

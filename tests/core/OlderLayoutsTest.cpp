@@ -17,12 +17,7 @@ using sim::TExchangeSetup;
 using test::T;
 
 TExchangeSetup Exchange(std::uint16_t version) {
-    TExchangeSetup setup;
-    setup.Version = version;
-    setup.InternalLines = 8;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 4;
-    return setup;
+    return TExchangeSetup{.Version = version, .InternalLines = 8, .SystemPhones = 2, .ExternalLines = 4};
 }
 
 // An image read from a current exchange, written to an older one of the same hardware.

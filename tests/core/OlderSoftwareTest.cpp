@@ -53,12 +53,8 @@ std::vector<std::uint8_t> StagedList(const std::vector<std::uint8_t>& record, st
 class OlderExchange : public ::testing::TestWithParam<std::uint16_t> {};
 
 TEST_P(OlderExchange, ReadConvertsTheOlderLayouts) {
-    sim::TExchangeSetup setup;
-    setup.Version = GetParam();
-    setup.InternalLines = 10;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 6;
-    setup.Seed = 11;
+    sim::TExchangeSetup setup{
+        .Version = GetParam(), .InternalLines = 10, .SystemPhones = 2, .ExternalLines = 6, .Seed = 11};
     sim::TExchangeModel model(setup);
     test::TTestHost host;
     TData data(TImageVariant::Full, host);

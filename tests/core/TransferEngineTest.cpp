@@ -20,12 +20,7 @@ using test::C;
 using test::T;
 
 TExchangeSetup SmallExchange(std::uint16_t version = 0x0220) {
-    TExchangeSetup setup;
-    setup.Version = version;
-    setup.InternalLines = 8;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 4;
-    return setup;
+    return TExchangeSetup{.Version = version, .InternalLines = 8, .SystemPhones = 2, .ExternalLines = 4};
 }
 
 struct Fixture {

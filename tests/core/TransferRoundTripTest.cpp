@@ -20,17 +20,15 @@ using test::TModelRunner;
 using test::TTestHost;
 
 TExchangeSetup SetupFor(std::uint16_t version, std::uint32_t seed = 7) {
-    TExchangeSetup setup;
-    setup.Version = version;
-    setup.InternalLines = 20;
-    setup.SystemPhones = 4;
-    setup.ExternalLines = 6;
-    setup.EmLines = 2;
-    setup.GsmLines = 2;
-    setup.IsdnChannels = 4;
-    setup.SpeedDialParts = 5;
-    setup.Seed = seed;
-    return setup;
+    return TExchangeSetup{.Version = version,
+                          .InternalLines = 20,
+                          .SystemPhones = 4,
+                          .ExternalLines = 6,
+                          .EmLines = 2,
+                          .GsmLines = 2,
+                          .IsdnChannels = 4,
+                          .SpeedDialParts = 5,
+                          .Seed = seed};
 }
 
 const TTableRow* TableOfBlock(int blockId) {
@@ -197,15 +195,14 @@ TEST(Transfer, WriteStampsTheChangeDateOfTheLevel) {
 // Every byte of every table the read carries is stored by exactly one answer.
 TEST(Transfer, ReadCoversEveryCarriedByteOnce) {
     TTestHost host;
-    TExchangeSetup setup;
-    setup.Version = 0x0220;
-    setup.InternalLines = 56;
-    setup.SystemPhones = 30;
-    setup.ExternalLines = 24;
-    setup.EmLines = 12;
-    setup.GsmLines = 6;
-    setup.IsdnChannels = 12;
-    setup.SpeedDialParts = 66;
+    TExchangeSetup setup{.Version = 0x0220,
+                         .InternalLines = 56,
+                         .SystemPhones = 30,
+                         .ExternalLines = 24,
+                         .EmLines = 12,
+                         .GsmLines = 6,
+                         .IsdnChannels = 12,
+                         .SpeedDialParts = 66};
     TExchangeModel model(setup);
     TData data(TImageVariant::Full, host);
     TData probe(TImageVariant::Full, host);

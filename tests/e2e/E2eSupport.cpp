@@ -155,17 +155,15 @@ std::string TSim::Errors() {
 }
 
 sim::TExchangeSetup ExchangeSetup(std::uint16_t version, std::uint32_t seed) {
-    sim::TExchangeSetup setup;
-    setup.Version = version;
-    setup.InternalLines = 12;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 4;
-    setup.EmLines = 2;
-    setup.GsmLines = 2;
-    setup.IsdnChannels = 2;
-    setup.SpeedDialParts = 3;
-    setup.Seed = seed;
-    return setup;
+    return sim::TExchangeSetup{.Version = version,
+                               .InternalLines = 12,
+                               .SystemPhones = 2,
+                               .ExternalLines = 4,
+                               .EmLines = 2,
+                               .GsmLines = 2,
+                               .IsdnChannels = 2,
+                               .SpeedDialParts = 3,
+                               .Seed = seed};
 }
 
 QStringList SimArguments(const sim::TExchangeSetup& setup) {

@@ -17,17 +17,15 @@ using test::TLinkRig;
 using test::TSimProcess;
 
 sim::TExchangeSetup Exchange() {
-    sim::TExchangeSetup setup;
-    setup.Version = 0x0220;
-    setup.InternalLines = 8;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 4;
-    setup.EmLines = 2;
-    setup.GsmLines = 2;
-    setup.IsdnChannels = 2;
-    setup.SpeedDialParts = 3;
-    setup.Seed = 5;
-    return setup;
+    return sim::TExchangeSetup{.Version = 0x0220,
+                               .InternalLines = 8,
+                               .SystemPhones = 2,
+                               .ExternalLines = 4,
+                               .EmLines = 2,
+                               .GsmLines = 2,
+                               .IsdnChannels = 2,
+                               .SpeedDialParts = 3,
+                               .Seed = 5};
 }
 
 QStringList ExchangeArguments() {

@@ -131,13 +131,8 @@ TEST(ConfigurationWindow, ClosingAsksAndAnswerKeepsOrFrees) {
 // user level none of its inputs can be used but those the page declares open at every level.
 TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
     test::TUiTestHost host;
-    sim::TExchangeSetup setup;
-    setup.InternalLines = 16;
-    setup.SystemPhones = 2;
-    setup.ExternalLines = 4;
-    setup.EmLines = 2;
-    setup.GsmLines = 2;
-    setup.IsdnChannels = 2;
+    sim::TExchangeSetup setup{
+        .InternalLines = 16, .SystemPhones = 2, .ExternalLines = 4, .EmLines = 2, .GsmLines = 2, .IsdnChannels = 2};
     sim::TExchangeModel model(setup);
     test::TTestHost engineHost;
     TData data(TImageVariant::Full, engineHost);

@@ -169,10 +169,7 @@ TEST(MainWindow, FromExchangeAndToExchangeThroughTheWindow) {
                                  "--no-udp", "--no-pty", "--tcp-port", "0"};
     test::TSimProcess sim(options);
     ASSERT_TRUE(sim.Ready()) << sim.Errors().toStdString();
-    sim::TExchangeSetup setup;
-    setup.InternalLines = 12;
-    setup.ExternalLines = 4;
-    setup.Seed = 5;
+    sim::TExchangeSetup setup{.InternalLines = 12, .ExternalLines = 4, .Seed = 5};
     const sim::TExchangeModel model(setup);
     const std::string supervisor = CodesToText(std::span(model.Block(0)).subspan(89, 4), 4);
 

@@ -63,16 +63,14 @@ private:
 } // namespace
 
 TExchangeSetup SetupOfImage(const TData& image, std::uint16_t version) {
-    TExchangeSetup setup;
-    setup.Version = version;
-    setup.InternalLines = static_cast<std::uint8_t>(image.InternalLineCount());
-    setup.SystemPhones = static_cast<std::uint8_t>(image.SystemPhoneCount());
-    setup.ExternalLines = static_cast<std::uint8_t>(image.ExternalLineCount());
-    setup.EmLines = static_cast<std::uint8_t>(image.EmLineCount());
-    setup.GsmLines = static_cast<std::uint8_t>(image.GsmLineCount());
-    setup.IsdnChannels = static_cast<std::uint8_t>(image.IsdnChannelCount());
-    setup.HardwareRevision = image.Table(TTableId::ExchangeInfo)[178];
-    return setup;
+    return TExchangeSetup{.Version = version,
+                          .InternalLines = static_cast<std::uint8_t>(image.InternalLineCount()),
+                          .SystemPhones = static_cast<std::uint8_t>(image.SystemPhoneCount()),
+                          .ExternalLines = static_cast<std::uint8_t>(image.ExternalLineCount()),
+                          .EmLines = static_cast<std::uint8_t>(image.EmLineCount()),
+                          .GsmLines = static_cast<std::uint8_t>(image.GsmLineCount()),
+                          .IsdnChannels = static_cast<std::uint8_t>(image.IsdnChannelCount()),
+                          .HardwareRevision = image.Table(TTableId::ExchangeInfo)[178]};
 }
 
 std::string HoldImage(TExchangeModel& model, TData& image) {

@@ -26,8 +26,8 @@ struct TExchangeSetup {
     std::uint8_t SpeedDialParts = 3; // pool parts that hold entries
     std::uint32_t Seed = 1;
     // The exchange's passwords (up to four symbols); empty: four seeded digits.
-    std::string UserPassword;
-    std::string SupervisorPassword;
+    std::string UserPassword = {};
+    std::string SupervisorPassword = {};
 };
 
 enum class TFaultKind : std::uint8_t {
