@@ -10,8 +10,10 @@ std::string LineLabel(const TData& data, std::uint8_t line) {
     // Codes beyond the table name no line either; they must not be read as one.
     if (line >= MaxInternalLines)
         return "---";
-    const std::string number = ReadText(data, {InternalLineNumber::Number, line});
-    return number.empty() ? "P" + std::to_string(line + 1) : number;
+    std::string label = ReadText(data, {InternalLineNumber::Number, line});
+    if (label.empty())
+        label.assign(1, 'P').append(std::to_string(line + 1));
+    return label;
 }
 
 std::string LineName(const TData& data, std::uint8_t line) {
