@@ -1,11 +1,12 @@
-// Writes seed inputs for the configuration file fuzzer: a current file, the same file with
-// 1-byte record lengths, one without a checksum and an oldest-layout file.
+// Writes seed inputs for the configuration file fuzzer: a current file, the same file in the
+// older format of 1-byte record lengths, and an oldest-layout file.
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "config/TData.h"
 #include "config/file/ConfigFile.h"
+#include "support/TOldestFile.h"
 
 namespace {
 void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
@@ -39,13 +40,6 @@ int main(int argc, char** argv) {
     }
     Write(folder / "format2.cfg", shortLengths);
 
-    std::vector<std::uint8_t> oldest(37710, 0);
-    oldest[0] = 'Z';
-    oldest[1] = 'C';
-    oldest[2] = 1;
-    oldest[4] = 0x01;
-    oldest[5] = 0x45;
-    oldest[6] = 4;
-    Write(folder / "oldest.cfg", oldest);
+    Write(folder / "oldest.cfg", zelvo::test::TOldestFile().Bytes);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "config/file/ConfigFile.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
+#include "support/TOldestFile.h"
 #include "support/TTempDir.h"
 
 namespace zelvo {
@@ -164,34 +165,8 @@ TEST_P(OlderExchange, WritingIsRefusedBeforeAnythingIsSent) {
 INSTANTIATE_TEST_SUITE_P(Versions, OlderExchange, ::testing::Values(0x0155, 0x0165, 0x0169),
                          [](const auto& version) { return "v" + VersionText(version.param).replace(1, 1, "_"); });
 
-// An oldest-layout file built byte by byte.
-class OldestFile {
-public:
-    OldestFile() : Bytes(37710, 0) {
-        Bytes[0] = 'Z';
-        Bytes[1] = 'C';
-        Bytes[2] = 1;
-        const std::uint8_t header[] = {0x01, 0x45, 4, 2, 3, 0, 0}; // 4 lines, 2 telephones, 3 trunks
-        std::copy(std::begin(header), std::end(header), Bytes.begin() + 4);
-        for (std::size_t i = 0; i < 80; ++i) // line and trunk orders
-            Bytes[11 + 156 + i] = static_cast<std::uint8_t>(i < 56 ? i : i - 56);
-        const auto password = TextToCodes("1357", 4);
-        std::ranges::copy(password, Bytes.begin() + 11 + 113);
-        std::ranges::copy(TextToCodes("11", 3), Bytes.begin() + 3694);
-    }
-    std::uint8_t& InternalLine(std::size_t n, std::size_t at) { return Bytes[3862 + 50 * n + at]; }
-    std::uint8_t& Trunk(std::size_t e, std::size_t at) { return Bytes[9798 + 166 * e + at]; }
-    void RingingList(std::size_t e, std::size_t k, std::size_t entries, std::uint8_t kind) {
-        for (std::size_t i = 0; i < entries; ++i) {
-            Trunk(e, 23 + 64 * k + 2 * i) = static_cast<std::uint8_t>(kind + i);
-            Trunk(e, 23 + 64 * k + 2 * i + 1) = static_cast<std::uint8_t>(i);
-        }
-    }
-    std::vector<std::uint8_t> Bytes;
-};
-
 TEST(OldestFile, LoadConvertsEveryPart) {
-    OldestFile file;
+    test::TOldestFile file;
     file.InternalLine(0, 24) = 0b01; // department 1
     file.InternalLine(2, 24) = 0b11; // departments 1 and 2
     file.InternalLine(1, 22) = 0b100;
@@ -253,7 +228,7 @@ TEST(OldestFile, LoadConvertsEveryPart) {
 }
 
 TEST(OldestFile, RingingListsThatDoNotFitAreDroppedWithOneWarning) {
-    OldestFile file;
+    test::TOldestFile file;
     file.Bytes[4 + 4] = 24; // 24 trunks, each with two different lists of 31 entries
     for (std::size_t e = 0; e < 24; ++e)
         for (std::size_t k = 0; k < 2; ++k)
@@ -276,7 +251,7 @@ TEST(OldestFile, OtherFilesAndShortOnesAreRefused) {
     test::TTestHost host;
     sim::TExchangeModel unused(sim::TExchangeSetup{});
     test::TModelRunner runner(host, unused);
-    OldestFile file;
+    test::TOldestFile file;
     for (std::vector<std::uint8_t> bytes : {std::vector<std::uint8_t>(file.Bytes.begin(), file.Bytes.begin() + 3000),
                                             std::vector<std::uint8_t>{'Z', 'X', 1, 0}, std::vector<std::uint8_t>{}}) {
         TData data(TImageVariant::Full, host);

@@ -9,6 +9,7 @@
 #include "config/Symbols.h"
 #include "config/Version.h"
 #include "config/file/ConfigFile.h"
+#include "support/TOldestFile.h"
 #include "support/TTempDir.h"
 
 namespace zelvo::e2e {
@@ -37,24 +38,6 @@ struct TSavedFile {
     std::filesystem::path Path = Dir / "site.cfg";
     std::string Password;
 };
-
-// A file of the oldest fixed layout: 4 internal lines, 2 system telephones, 3 trunks of
-// software 1.45, supervisor password 1357, line 0 numbered 11.
-std::string OldestFile() {
-    std::string bytes(37710, '\0');
-    bytes[0] = 'Z';
-    bytes[1] = 'C';
-    bytes[2] = 1;
-    const char header[] = {0x01, 0x45, 4, 2, 3, 0, 0};
-    std::copy(std::begin(header), std::end(header), bytes.begin() + 4);
-    for (std::size_t i = 0; i < 80; ++i) // the orders of the internal and external lines
-        bytes[11 + 156 + i] = static_cast<char>(i < 56 ? i : i - 56);
-    const auto password = TextToCodes("1357", 4);
-    std::copy(password.begin(), password.end(), bytes.begin() + 11 + 113);
-    const auto number = TextToCodes("11", 3);
-    std::copy(number.begin(), number.end(), bytes.begin() + 3694);
-    return bytes;
-}
 
 TEST(CliIdentify, PrintsTheSoftwareAndTheLineCounts) {
     for (const std::uint16_t version : {0x0220, 0x0174, 0x0165}) {
@@ -151,7 +134,7 @@ TEST(CliInfo, DescribesAFileAndSaysWhenItIsDamaged) {
 TEST(CliConvert, TheOldestLayoutBecomesACurrentFile) {
     test::TTempDir dir;
     const auto oldest = dir / "OLD.CFG";
-    test::WriteBytes(oldest, OldestFile());
+    test::WriteBytes(oldest, test::TOldestFile().Text());
     const TCliRun described = RunCli({"info", Q(oldest)});
     EXPECT_EQ(described.ExitCode, 0);
     EXPECT_TRUE(Has(described.Out, "format          ZC 1 (oldest layout")) << described.Out;
@@ -192,7 +175,7 @@ TEST(CliConvert, TheOldestLayoutBecomesACurrentFile) {
 TEST(CliTerminal, AsksForThePasswordTwiceWithoutEchoAndWhetherToOverwrite) {
     test::TTempDir dir;
     const auto oldest = dir / "old.cfg";
-    test::WriteBytes(oldest, OldestFile());
+    test::WriteBytes(oldest, test::TOldestFile().Text());
     const auto converted = dir / "new.cfg";
     const std::string prompt = "Enter the password for this configuration: (supervisor) ";
 
@@ -282,7 +265,7 @@ TEST(CliFiles, ADamagedOrOldestFileIsNotWritten) {
     const auto damaged = saved.Dir / "damaged.cfg";
     test::WriteBytes(damaged, bytes);
     const auto oldest = saved.Dir / "old.cfg";
-    test::WriteBytes(oldest, OldestFile());
+    test::WriteBytes(oldest, test::TOldestFile().Text());
     struct TFileCase {
         std::filesystem::path Path;
         std::string Said;

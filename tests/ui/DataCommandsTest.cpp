@@ -15,13 +15,13 @@
 #include "app/TFileDialogs.h"
 #include "app/TMainForm.h"
 #include "app/TQuestions.h"
-#include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
 #include "config/file/ConfigFile.h"
 #include "editors/TDForm.h"
 #include "editors/TKonfigurace.h"
 #include "io/IoSupport.h"
+#include "support/TOldestFile.h"
 #include "support/TTempDir.h"
 
 namespace zelvo {
@@ -262,16 +262,7 @@ TEST(DataCommands, PrintCurrentWindowPrintsThePage) {
 
 TEST(DataCommands, TheOlderFileCommandConvertsAnOldestFile) {
     Commands c;
-    std::vector<std::uint8_t> oldest(37710, 0);
-    oldest[0] = 'Z';
-    oldest[1] = 'C';
-    oldest[2] = 1;
-    oldest[4] = 0x01;
-    oldest[5] = 0x45;
-    oldest[6] = 4;
-    const auto password = TextToCodes("1357", 4);
-    std::copy(password.begin(), password.end(), oldest.begin() + 11 + 113);
-    test::WriteBytes(c.Dir / "old.dat", std::string(oldest.begin(), oldest.end()));
+    test::WriteBytes(c.Dir / "old.dat", test::TOldestFile().Text());
     TFileDialogs::QueueAnswer(c.Path("old.dat"));
     c.Typed = "1357";
     c.TypeSupervisor = true;
