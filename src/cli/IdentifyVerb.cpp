@@ -16,8 +16,7 @@ namespace zelvo::cli {
 int RunIdentify(const TCliContext& context) {
     const TCliOptions& options = context.Options;
     TCliLink link(options.Link, context.Texts);
-    TCliRunner runner(options, link.Host());
-    runner.SetTransfers(&link.Transfers());
+    TCliRunner runner(options, link);
     std::string reason;
     if (!link.Open(reason))
         return Fail(Exit::TransferFailed, reason);

@@ -23,8 +23,7 @@ int RunRead(const TCliContext& context) {
         return Fail(Exit::FileError, options.Out + ": no such folder");
 
     TCliLink link(options.Link, context.Texts);
-    TCliRunner runner(options, link.Host());
-    runner.SetTransfers(&link.Transfers());
+    TCliRunner runner(options, link);
     std::string reason;
     if (!link.Open(reason))
         return Fail(Exit::TransferFailed, reason);

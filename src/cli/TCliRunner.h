@@ -3,6 +3,7 @@
 // from the command line or, failing that, on the terminal. Messages go to standard error.
 #pragma once
 
+#include "TCliLink.h"
 #include "TCliOptions.h"
 #include "engine/TOperationRunner.h"
 
@@ -14,10 +15,11 @@ namespace zelvo::cli {
 
 class TCliRunner : public TOperationRunner {
 public:
+    // Without a link a transfer closes as cancelled.
     TCliRunner(const TCliOptions& options, TEngineHost& host) : Options(options), Host(host) {}
-
-    // The runner that shows transfer dialogs; without one a transfer closes as cancelled.
-    void SetTransfers(TOperationRunner* transfers) { Transfers = transfers; }
+    // Transfers run in the link's event loop, which shows them as console progress lines.
+    TCliRunner(const TCliOptions& options, TCliLink& link)
+        : Options(options), Host(link.Host()), Transfers(&link.Transfers()) {}
 
     TModalResult RunTransferDialog(TData& data, const TDialogSetup& setup) override;
     // The password from --password (one try: the same text would fail again), else up to two

@@ -14,8 +14,7 @@ namespace zelvo::cli {
 int RunWrite(const TCliContext& context) {
     const TCliOptions& options = context.Options;
     TCliLink link(options.Link, context.Texts);
-    TCliRunner runner(options, link.Host());
-    runner.SetTransfers(&link.Transfers());
+    TCliRunner runner(options, link);
     TData data(TImageVariant::Full, link.Host());
 
     // The file is loaded, and its access question answered, before the exchange is touched:
