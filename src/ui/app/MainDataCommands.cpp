@@ -47,8 +47,7 @@ void TMainForm::NewConfiguration() {
     TKonfigurace* window = NewConfigurationWindow(NextUntitledName());
     AskAccess(window->Image(), Runner(), false);
     if (window->Image().AccessLevel == Access::None) {
-        window->CloseQuestion = nullptr; // nothing to keep
-        window->close();
+        DiscardWindow(window);
         return;
     }
     window->ReloadPage();
@@ -60,8 +59,7 @@ TKonfigurace* TMainForm::OpenConfigFile(const QString& path) {
     TKonfigurace* window = NewConfigurationWindow(path);
     const TFileResult result = LoadFile(window->Image(), NativePath(path), Runner());
     if (!result.Ok() || window->Image().AccessLevel == Access::None) {
-        window->CloseQuestion = nullptr;
-        window->close();
+        DiscardWindow(window);
         UpdateMenuItems();
         return nullptr;
     }
@@ -96,8 +94,7 @@ void TMainForm::OpenOlderFile() {
     TKonfigurace* window = NewConfigurationWindow(path);
     const TFileResult result = LoadOldestFile(window->Image(), NativePath(path), Runner());
     if (!result.Ok() || window->Image().AccessLevel == Access::None) {
-        window->CloseQuestion = nullptr;
-        window->close();
+        DiscardWindow(window);
         UpdateMenuItems();
         return;
     }

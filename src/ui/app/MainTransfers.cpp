@@ -54,8 +54,7 @@ void TMainForm::Import() {
     if (read) {
         AskPassword(image, Runner(), 2001, false);
         if (image.AccessLevel == Access::None) {
-            window->CloseQuestion = nullptr; // nothing to keep: the window goes without a question
-            window->close();
+            DiscardWindow(window);
             CloseLinkAfterCommand(openedHere);
             UpdateMenuItems();
             return;

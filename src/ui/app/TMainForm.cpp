@@ -137,6 +137,12 @@ TKonfigurace* TMainForm::NewConfigurationWindow(const QString& name) {
     return window;
 }
 
+void TMainForm::DiscardWindow(TKonfigurace* window) {
+    // A window refused before it held anything has nothing to keep: it goes without a question.
+    window->CloseQuestion = nullptr;
+    window->close();
+}
+
 TKonfigurace* TMainForm::ActiveConfiguration() const {
     return qobject_cast<TKonfigurace*>(Mdi->activeSubWindow() ? Mdi->activeSubWindow() : Mdi->currentSubWindow());
 }

@@ -103,6 +103,7 @@ public:
     bool ClockRunning() const { return TimerTime.isActive(); }
 
     TKonfigurace* NewConfigurationWindow(const QString& name);
+    void DiscardWindow(TKonfigurace* window);
     TKonfigurace* ActiveConfiguration() const;
     QList<TKonfigurace*> ConfigurationWindows() const;
     QString NextUntitledName();
