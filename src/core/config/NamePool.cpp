@@ -4,6 +4,13 @@
 
 namespace zelvo {
 
+ConstBytes NameAt(ConstBytes pool, std::size_t at) {
+    if (at >= pool.size())
+        return {};
+    const auto name = pool.subspan(at);
+    return name.first(static_cast<std::size_t>(std::find(name.begin(), name.end(), 0) - name.begin()));
+}
+
 std::uint8_t FindOrAddName(Bytes pool, ConstBytes name) {
     const std::size_t length = static_cast<std::size_t>(std::find(name.begin(), name.end(), 0) - name.begin());
     if (length == 0 || length + 1 > pool.size() || pool.size() > 255)

@@ -33,8 +33,7 @@ enum : int {
 };
 
 QString Windows1250(ConstBytes bytes) {
-    const auto end = std::find(bytes.begin(), bytes.end(), 0);
-    return QString::fromStdString(Cp1250ToUtf8(std::string(bytes.begin(), end)));
+    return QString::fromStdString(Cp1250ToUtf8(ReadName(bytes)));
 }
 
 QString DateText(std::uint32_t packed) {

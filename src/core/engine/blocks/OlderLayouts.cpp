@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/NamePool.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
@@ -52,14 +53,9 @@ TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVe
         if (RouteInUse(data.Record(TTableId::Routes, r)))
             return TOlderLayoutMisfit::RoutesBeyondOlder;
     const auto names = data.Table(TTableId::RouteNames);
-    for (std::size_t r = 0; r < OlderLayout::RouteEntries; ++r) {
-        const std::uint8_t at = data.Record(TTableId::Routes, r)[5];
-        if (at >= names.size())
-            continue;
-        const auto end = std::find(names.begin() + at, names.end(), 0);
-        if (static_cast<std::size_t>(end - (names.begin() + at)) > OlderLayout::RouteName)
+    for (std::size_t r = 0; r < OlderLayout::RouteEntries; ++r)
+        if (NameAt(names, data.Record(TTableId::Routes, r)[5]).size() > OlderLayout::RouteName)
             return TOlderLayoutMisfit::RouteNameTooLong;
-    }
     return TOlderLayoutMisfit::None;
 }
 

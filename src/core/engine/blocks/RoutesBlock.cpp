@@ -28,11 +28,8 @@ protected:
             auto entry = out.subspan(i * RouteEntrySize, RouteEntrySize);
             entry[0] = route[3];
             entry[1] = route[4];
-            if (route[5] >= names.size())
-                continue;
-            const auto start = names.begin() + route[5];
-            const auto end = std::find(start, names.end(), 0);
-            std::copy(start, start + std::min<std::ptrdiff_t>(end - start, RouteName), entry.begin() + 2);
+            const ConstBytes name = NameAt(names, route[5]);
+            std::copy_n(name.begin(), std::min(name.size(), RouteName), entry.begin() + 2);
         }
     }
 
