@@ -25,6 +25,10 @@ TModalResult TModelRunner::RunTransferDialog(TData& data, const TDialogSetup& se
     std::vector<std::uint8_t> buffer(RequestBufferSize);
     for (long tick = 0; tick < TickLimit; ++tick) {
         ++Ticks;
+        if (CancelWhen && CancelWhen(data)) {
+            view->Closed = TModalResult::Cancel;
+            break;
+        }
         const std::size_t length = engine.NextRequest(buffer);
         if (length > 0) {
             std::vector<std::uint8_t> request(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(length));

@@ -47,6 +47,8 @@ public:
     // Decides what the user presses when the dialog waits with the engine stopped; the
     // default presses the first button.
     std::function<TButtonRole(TData&, TRecordingView&)> User;
+    // When set and true on a tick, the user presses Cancel in the middle of the operation.
+    std::function<bool(const TData&)> CancelWhen;
     long TickLimit = 5'000'000;
 
     std::shared_ptr<TRecordingView> LastView;

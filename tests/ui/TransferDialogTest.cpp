@@ -57,6 +57,23 @@ TEST(TransferDialog, DifferenceStyleShowsCancelSynchroIgnoreAndTheGrid) {
     EXPECT_EQ(d.Host.Differences[1][3], "3");
 }
 
+TEST(TransferDialog, TheDifferenceGridShowsItsTextsWholeAndOnlyAnIgnoreThatCanAct) {
+    Dialog d;
+    d.Form.SetStyle(DialogStyle::Difference, 1);
+    const std::string longName = "Rozšiřující modul analogových poboček 8×";
+    d.Form.SetGrid({{"", "Base", "Pos", "Configuration", "Exchange"}, {"!", "Extender 1", "3", longName, "-"}});
+    QTableWidget* grid = d.Form.DifferenceGrid();
+    EXPECT_GE(grid->columnWidth(3), grid->fontMetrics().horizontalAdvance(QString::fromStdString(longName)));
+    EXPECT_GE(grid->columnWidth(0), 46); // never narrower than the design widths
+    EXPECT_GE(d.Form.width(), grid->columnWidth(3) + grid->columnWidth(4));
+    EXPECT_TRUE(d.Visible(TButtonSlot::Third));
+    d.Form.EnableButton(TButtonSlot::Third, false); // a module of another kind: Ignore cannot act
+    EXPECT_FALSE(d.Visible(TButtonSlot::Third));
+    d.Form.SetStyle(DialogStyle::CancelMessage, 1);
+    d.Form.SetStyle(DialogStyle::Difference, 1);
+    EXPECT_TRUE(d.Visible(TButtonSlot::Third));
+}
+
 TEST(TransferDialog, RepeatRestartsTheEngineAndClosesWithRetry) {
     Dialog d;
     d.Data.Engine().State = EngineState::Failed;
@@ -92,8 +109,12 @@ TEST(TransferDialog, PasswordTwoTries) {
     {
         Dialog d;
         d.Form.SetupPassword({"T2001", "T1016", 0, false});
+        // The list's entries are the language's.
+        EXPECT_EQ(d.Form.UserList()->itemText(0), "T9706");
+        EXPECT_EQ(d.Form.UserList()->itemText(1), "T9707");
         d.Type("0000", false);
         EXPECT_TRUE(d.Form.PasswordEdit()->text().isEmpty()); // cleared for the second try
+        EXPECT_EQ(d.Form.FirstLine(), "T9704");                // and the person told why
         EXPECT_EQ(d.Form.Result(), TModalResult::None);
         d.Type("5678", false);
         EXPECT_EQ(d.Form.Result(), TModalResult::OK);
@@ -112,7 +133,7 @@ TEST(TransferDialog, PasswordTwoTries) {
 TEST(TransferDialog, SupervisorOnlyFixesTheList) {
     Dialog d;
     d.Form.SetupPassword({"T7106", "T6055", 0, true});
-    EXPECT_EQ(d.Form.UserList()->currentText(), "Supervisor");
+    EXPECT_EQ(d.Form.UserList()->currentText(), "T9707");
     EXPECT_FALSE(d.Form.UserList()->isEnabled());
     d.Form.PasswordEdit()->setText("1234");
     d.Click(TButtonSlot::First);

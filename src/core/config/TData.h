@@ -149,6 +149,13 @@ public:
     std::uint8_t AccessLevel = Access::None;
     TServiceState Service;
 
+    // A read from the exchange that did not reach its end (cancelled, failed) leaves the
+    // tables from the block it stopped at on at factory values. Such an image must never be
+    // written to an exchange: it would replace the rest of the exchange's configuration with
+    // factory values. The read sequence position it stopped at; -1 when the image is whole.
+    int IncompleteFrom = -1;
+    bool Incomplete() const { return IncompleteFrom >= 0; }
+
     // Bytes of the older system-telephone layout (exchanges from 1.70 below effective 2.10)
     // that the current layout has no place for: the odd bytes 41 to 79 and byte 81 of each
     // record, kept as read so a write to such an exchange sends them back unchanged.

@@ -71,6 +71,8 @@ constexpr std::array KeptTables = {
 } // namespace
 
 void TData::SetFactoryValues(bool keepCounts) {
+    // Every table is then of one piece again, whatever a broken read had left.
+    IncompleteFrom = -1;
     if (ImageVariant == TImageVariant::Light)
         return;
     for (const TTableRow& row : TableCatalogue)

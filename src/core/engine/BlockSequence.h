@@ -10,6 +10,8 @@ inline constexpr int SequenceLength = 117;
 
 namespace Sequence {
 inline constexpr int ReadFirst = 0, ReadEnd = 46;
+// The first read position that carries a table; those before it identify the exchange.
+inline constexpr int ReadFirstTable = 2;
 inline constexpr int WriteFirst = 46, WriteEnd = 92;
 inline constexpr int IsdnUploadFirst = 92, IsdnUploadEnd = 97;
 inline constexpr int IsdnTrace = 97;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMdiArea>
+#include <QStandardPaths>
 
 #include "app/ApplicationPrinter.h"
 #include "app/TFFile.h"
@@ -16,6 +17,7 @@
 #include "editors/TDForm.h"
 #include "editors/TKonfigurace.h"
 #include "engine/PasswordQuestions.h"
+#include "engine/TransferOperations.h"
 
 namespace zelvo {
 
@@ -64,14 +66,34 @@ TKonfigurace* TMainForm::OpenConfigFile(const QString& path) {
         return nullptr;
     }
     window->SetFile(path);
+    RememberFolder(path);
     window->ReloadPage();
     window->SetStatus(QStringLiteral("---"), QString());
     UpdateMenuItems();
     return window;
 }
 
+QString TMainForm::FileFolder() const {
+    if (!SiteName.isEmpty())
+        return SiteFolder;
+    const QString last = QString::fromStdString(Config->Main.LastFolder);
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last.endsWith('/') ? last : last + '/';
+    // Never the program's own folder: an installed program's folder is not the user's.
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty() || !QFileInfo(documents).isDir())
+        documents = QDir::homePath();
+    return documents + '/';
+}
+
+void TMainForm::RememberFolder(const QString& path) {
+    if (!SiteName.isEmpty())
+        return; // a site's files live in the site's folder
+    (void)Config->SaveLastFolder(QFileInfo(path).absolutePath().toStdString());
+}
+
 void TMainForm::Open() {
-    TFFile chooser(this, Nls, true, SiteFolder);
+    TFFile chooser(this, Nls, true, FileFolder());
     switch (chooser.Choose()) {
     case TFFile::TChoice::Nothing:
         return;
@@ -79,7 +101,7 @@ void TMainForm::Open() {
         OpenConfigFile(chooser.Path);
         return;
     case TFFile::TChoice::OtherFolder: {
-        const QString path = TFileDialogs::OpenFileName(this, SiteFolder, Text(7313));
+        const QString path = TFileDialogs::OpenFileName(this, FileFolder(), Text(7313));
         if (!path.isEmpty())
             OpenConfigFile(path);
         return;
@@ -88,7 +110,7 @@ void TMainForm::Open() {
 }
 
 void TMainForm::OpenOlderFile() {
-    const QString path = TFileDialogs::OpenFileName(this, SiteFolder, Text(7313));
+    const QString path = TFileDialogs::OpenFileName(this, FileFolder(), Text(7313));
     if (path.isEmpty())
         return;
     TKonfigurace* window = NewConfigurationWindow(path);
@@ -115,11 +137,18 @@ QString TMainForm::ProposedFileName() const {
     return SiteName + ' ' + date + ".cfg";
 }
 
+bool TMainForm::SaveIncompleteAsked(TKonfigurace& window) {
+    if (!window.Image().Incomplete())
+        return true;
+    return TQuestions::Ask(this, Text(2010), QString::fromStdString(IncompleteText(window.Image(), 9703)),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::Warning) == QMessageBox::Yes;
+}
+
 TMainForm::TSaveOutcome TMainForm::SaveWindow(TKonfigurace& window) {
     // A window without a file of its own goes through Save As, whatever its name reads.
     if (!window.HasFile())
         return SaveWindowAs(window);
-    if (!window.PageAcceptsInput())
+    if (!window.PageAcceptsInput() || !SaveIncompleteAsked(window))
         return TSaveOutcome::Cancelled;
     window.StorePageInput();
     const TFileResult result = SaveFile(window.Image(), NativePath(window.Name()), Runner());
@@ -129,10 +158,11 @@ TMainForm::TSaveOutcome TMainForm::SaveWindow(TKonfigurace& window) {
 }
 
 TMainForm::TSaveOutcome TMainForm::SaveWindowAs(TKonfigurace& window) {
-    if (!window.PageAcceptsInput())
+    if (!window.PageAcceptsInput() || !SaveIncompleteAsked(window))
         return TSaveOutcome::Cancelled;
     const QString proposed = ProposedFileName();
-    const QString path = TFileDialogs::SaveFileName(this, SiteFolder, proposed.isEmpty() ? QString() : SiteFolder + proposed,
+    const QString folder = FileFolder();
+    const QString path = TFileDialogs::SaveFileName(this, folder, proposed.isEmpty() ? QString() : folder + proposed,
                                                     Text(7313), QStringLiteral("cfg"));
     if (path.isEmpty())
         return TSaveOutcome::Cancelled;
@@ -143,6 +173,7 @@ TMainForm::TSaveOutcome TMainForm::SaveWindowAs(TKonfigurace& window) {
     if (!result.Ok())
         return TSaveOutcome::Failed;
     window.SetFile(path);
+    RememberFolder(path);
     return TSaveOutcome::Saved;
 }
 
@@ -175,6 +206,10 @@ void TMainForm::ChangeUser() {
     TKonfigurace* window = ActiveConfiguration();
     if (!window)
         return;
+    // The page's edits belong to the level that made them: they are stored before it changes.
+    if (!window->PageAcceptsInput())
+        return;
+    window->StorePageInput();
     Busy = true;
     AskAccess(window->Image(), Runner(), true);
     window->ReloadPage();

@@ -2,6 +2,7 @@
 #include <QMdiArea>
 
 #include "app/TMainForm.h"
+#include "app/TQuestions.h"
 #include "config/TData.h"
 #include "editors/TKonfigurace.h"
 #include "engine/PasswordQuestions.h"
@@ -51,9 +52,17 @@ void TMainForm::Import() {
     BeginTransfer(&image);
     const bool read = ReadConfiguration(image, Runner());
     EndTransfer();
+    // A read that ended while the exchange was still being identified brought nothing.
+    if (!read && !ReadReceivedTables(image)) {
+        DiscardWindow(window);
+        CloseLinkAfterCommand(openedHere);
+        UpdateMenuItems();
+        return;
+    }
     if (read) {
         AskPassword(image, Runner(), 2001, false);
         if (image.AccessLevel == Access::None) {
+            TQuestions::Inform(this, Text(2001), Text(9705), QMessageBox::Warning);
             DiscardWindow(window);
             CloseLinkAfterCommand(openedHere);
             UpdateMenuItems();
@@ -62,7 +71,8 @@ void TMainForm::Import() {
         window->ReloadPage();
         LogSiteEvent("Read params (" + LevelName(image.AccessLevel) + ")");
     }
-    // A failed or cancelled read keeps the window with what arrived, without access.
+    // A failed or cancelled read keeps the window with what arrived, without access and
+    // marked incomplete: a technician may want to look at it, never to write it back.
     const bool serial = Driver->Settings().Local == TTransportCode::Serial;
     window->SetStatus(QStringLiteral("PBX"), (HoldFlags & 1) ? QStringLiteral("MOD")
                                              : serial        ? QStringLiteral("COM")
@@ -75,6 +85,11 @@ void TMainForm::Export() {
     TKonfigurace* window = ActiveConfiguration();
     if (!window || !window->PageAcceptsInput())
         return;
+    if (window->Image().Incomplete()) {
+        TQuestions::Inform(this, Text(2000), QString::fromStdString(IncompleteText(window->Image(), 9702)),
+                           QMessageBox::Critical);
+        return;
+    }
     bool openedHere = false;
     if (!OpenLinkForCommand(openedHere))
         return;

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "access/ServiceCodes.h"
 #include "config/TData.h"
@@ -48,7 +50,7 @@ TDataForm::TDataForm(QWidget* owner, TDialogHost& host, TData* image) : QDialog(
     Password = new QLineEdit(this);
     Password->setEchoMode(QLineEdit::Password);
     Password->setMaxLength(4);
-    ListLabel = new QLabel(Text(1017), this);
+    ListLabel = new QLabel(FromUtf8(Host.Texts().CommonText(1017)), this);
     List = new QComboBox(this);
     Code = new QLabel(this);
     Code->setStyleSheet("color: green; font-weight: bold;");
@@ -162,8 +164,8 @@ void TDataForm::SetStyle(std::uint16_t style, int defaultButton) {
             for (int m = 1; m <= modules; ++m)
                 List->addItem(QString::number(m));
         } else {
-            ListLabel->setText(Text(1017));
-            List->addItems({QStringLiteral("User"), QStringLiteral("Supervisor")});
+            ListLabel->setText(FromUtf8(Host.Texts().CommonText(1017)));
+            List->addItems({Text(9706), Text(9707)});
         }
     }
     const TButtonRole roles[3] = {Layout.First, Layout.Second, Layout.Third};
@@ -187,10 +189,28 @@ void TDataForm::SetGrid(const TGridRows& rows) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 5; ++c)
             Grid->setItem(r, c, new QTableWidgetItem(FromUtf8(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+    // Module names and headings are longer in some languages: the columns take their texts'
+    // width, never less than the design widths, and the dialog widens to show them.
+    Grid->resizeColumnsToContents();
+    int wanted = 0;
+    for (int c = 0; c < 5; ++c) {
+        Grid->setColumnWidth(c, std::max(Grid->columnWidth(c) + 8, DifferenceColumnWidths[c]));
+        wanted += Grid->columnWidth(c);
+    }
     Grid->resizeRowsToContents();
+    const int frame = 2 * Grid->frameWidth() + Grid->verticalScrollBar()->sizeHint().width();
+    const int margins = layout() ? layout()->contentsMargins().left() + layout()->contentsMargins().right() : 0;
+    if (wanted + frame + margins > width())
+        resize(wanted + frame + margins, height());
 }
 
-void TDataForm::EnableButton(TButtonSlot slot, bool enabled) { Button(slot)->setEnabled(enabled); }
+void TDataForm::EnableButton(TButtonSlot slot, bool enabled) {
+    // A button that cannot act is not offered at all; the next style brings it back.
+    QPushButton* button = Button(slot);
+    button->setEnabled(enabled);
+    if (!enabled)
+        button->setVisible(false);
+}
 
 void TDataForm::Close(TModalResult result) { done(static_cast<int>(result)); }
 
@@ -271,6 +291,7 @@ void TDataForm::ConfirmPassword() {
         done(static_cast<int>(TModalResult::OK));
         return;
     case TPasswordAttempts::TOutcome::TryAgain:
+        First->setText(Text(9704));
         Password->clear();
         Password->setFocus();
         return;

@@ -77,8 +77,13 @@ TKonfigurace::TKonfigurace(QWidget* parent, TDialogHost& host, TNLS& texts, int 
     auto* status = new QStatusBar(content);
     OriginPanel = new QLabel(QStringLiteral("---"), status);
     LinkPanel = new QLabel(status);
+    AccessPanel = new QLabel(status);
+    StatePanel = new QLabel(status);
+    StatePanel->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
     status->addWidget(OriginPanel);
-    status->addWidget(LinkPanel, 1);
+    status->addWidget(LinkPanel);
+    status->addWidget(AccessPanel);
+    status->addWidget(StatePanel, 1);
     layout->addWidget(status);
     setWidget(content);
 
@@ -299,6 +304,17 @@ void TKonfigurace::HandleJump(int topic) {
 void TKonfigurace::ReloadPage() {
     if (CurrentPage && !Closing)
         CurrentPage->Reload();
+    // Every change of access level and every new content ends in a reload.
+    ShowState();
+}
+
+void TKonfigurace::ShowState() {
+    const auto text = [this](int id) { return QString::fromStdString(Nls.GetText(id)); };
+    AccessPanel->setText(text(Data->AccessLevel == Access::User         ? 9706
+                              : Data->AccessLevel == Access::Supervisor ? 9707
+                                                                        : 9708));
+    StatePanel->setText(Data->Incomplete() ? text(9701) : QString());
+    UpdateCaption();
 }
 
 void TKonfigurace::StorePageInput() {
@@ -314,6 +330,7 @@ void TKonfigurace::PrintPage(QPrinter& printer) {
 }
 
 void TKonfigurace::UpdateTexts() {
+    ShowState();
     for (int t = 0; t < 4; ++t)
         if (const std::string text = Nls.GetText(TabCaptionTexts + t); !text.empty())
             TabWidget->setTabText(t, QString::fromStdString(text));
@@ -355,13 +372,16 @@ void TKonfigurace::SetSiteName(const QString& site) {
 }
 
 void TKonfigurace::UpdateCaption() {
-    const QString shown = FileKnown ? QFileInfo(DocumentName).fileName() : DocumentName;
+    QString shown = FileKnown ? QFileInfo(DocumentName).fileName() : DocumentName;
+    if (Data->Incomplete())
+        shown += " (" + QString::fromStdString(Nls.GetText(9701)) + ')';
     setWindowTitle(SiteName.isEmpty() ? shown : SiteName + " : " + shown);
 }
 
 void TKonfigurace::SetStatus(const QString& origin, const QString& link) {
     OriginPanel->setText(origin);
     LinkPanel->setText(link);
+    ShowState();
 }
 
 QString TKonfigurace::StatusOrigin() const { return OriginPanel->text(); }

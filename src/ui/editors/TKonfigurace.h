@@ -60,6 +60,11 @@ public:
     void SetStatus(const QString& origin, const QString& link);
     QString StatusOrigin() const;
     QString StatusLink() const;
+    // The status line's access level and the "incomplete" mark, and the caption, from the
+    // image as it is now.
+    void ShowState();
+    QLabel* AccessStatus() const { return AccessPanel; }
+    QLabel* IncompleteStatus() const { return StatePanel; }
 
     int SplitterPosition() const { return SplitterWidth; }
     void SetSplitterPosition(int width);
@@ -118,6 +123,8 @@ private:
     QScrollArea* PageArea = nullptr;
     QLabel* OriginPanel = nullptr;
     QLabel* LinkPanel = nullptr;
+    QLabel* AccessPanel = nullptr;
+    QLabel* StatePanel = nullptr;
 };
 
 } // namespace zelvo

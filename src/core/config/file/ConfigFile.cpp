@@ -232,7 +232,7 @@ TFileResult SaveFile(TData& data, const std::filesystem::path& path, TOperationR
     std::string reason;
     if (!WriteWholeFile(path, bytes, reason)) {
         const std::string detail = path.string() + ": " + reason;
-        runner.ShowMessage(Text(data, 2031), Text(data, 2042) + "\n" + detail, TMessageIcon::Error);
+        runner.ShowMessage(Text(data, 2031), Text(data, 9700) + "\n" + detail, TMessageIcon::Error);
         return {TFileStatus::WriteFailed, detail};
     }
     return {};
