@@ -34,7 +34,10 @@ public:
         ProgressMax = maximum;
     }
     int ProgressMinimum() const override { return ProgressMin; }
-    void SetProgress(int position) override { Progress = position; }
+    void SetProgress(int position) override {
+        Progress = position;
+        Progresses.push_back(position);
+    }
     void SetGrid(const TGridRows& rows) override { Grid = rows; }
     void EnableButton(TButtonSlot slot, bool enabled) override { Enabled[static_cast<int>(slot) - 1] = enabled; }
     void Close(TModalResult result) override { Closed = result; }
@@ -55,6 +58,7 @@ public:
     std::uint16_t CurrentStyle = 0;
     int DefaultButton = 1;
     std::vector<std::uint16_t> Styles;
+    std::vector<int> Progresses;
     int ProgressMin = 0;
     int ProgressMax = 100;
     int Progress = 0;

@@ -35,6 +35,14 @@ struct TBlockCall {
     std::uint16_t EffectiveLayoutVersion() const;
 };
 
+// How many parts a block carries in one call, and where the current part stands among them;
+// Count 0 when the block cannot tell. Lines: each part is one line's record.
+struct TPartCount {
+    std::size_t Count = 0;
+    std::size_t Position = 0; // 1-based
+    bool Lines = false;
+};
+
 class TBlock {
 public:
     virtual ~TBlock() = default;
@@ -44,6 +52,8 @@ public:
     virtual int Answer(TBlockCall& call, ConstBytes answer) const = 0;
     // The length an answer to this request has when the layout fixes it; 0 when unknown.
     virtual std::size_t ExpectedAnswerLength(TBlockCall& /*call*/) const { return 0; }
+    // The parts this call's block carries, for the progress a person sees.
+    virtual TPartCount PartsToCarry(const TBlockCall& /*call*/) const { return {}; }
 };
 
 // The handler of a block id, or null for ids nothing handles (including -1).

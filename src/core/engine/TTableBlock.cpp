@@ -32,6 +32,21 @@ std::size_t TTableBlock::PartCount(const TBlockCall& call) const {
     return 0;
 }
 
+TPartCount TTableBlock::PartsToCarry(const TBlockCall& call) const {
+    TPartCount parts;
+    if (!Moves(call))
+        return parts;
+    // Part numbers are one byte on the wire; a block may leave some out.
+    for (std::size_t part = 0; part < 256; ++part)
+        if (HasPart(call, part)) {
+            ++parts.Count;
+            if (part <= call.Part)
+                parts.Position = parts.Count;
+        }
+    parts.Lines = Rule == TPartRule::PerRecord && TableRow(TableId).Count != TCountSource::None;
+    return parts;
+}
+
 bool TTableBlock::HasPart(const TBlockCall& call, std::size_t part) const {
     return part < PartCount(call);
 }

@@ -28,6 +28,7 @@ public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override;
     int Answer(TBlockCall& call, ConstBytes answer) const override;
     std::size_t ExpectedAnswerLength(TBlockCall& call) const override;
+    TPartCount PartsToCarry(const TBlockCall& call) const override;
 
     // Whether the block travels at all for this call (version limits, modes).
     virtual bool Moves(const TBlockCall& call) const;

@@ -8,6 +8,7 @@
 #include "engine/TDialogStyle.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferView.h"
+#include "text/TextArgs.h"
 #include "zelvo/Version.h"
 
 namespace zelvo {
@@ -53,6 +54,7 @@ std::string TTransferEngine::VersionLine() const {
 void TTransferEngine::Start(std::uint8_t mode, int first, int end) {
     State = EngineState::Idle;
     Mode = mode;
+    SequenceFirst = first;
     SequenceIndex = first;
     SequenceEnd = end;
     Part = 0;
@@ -96,6 +98,42 @@ void TTransferEngine::ShowTitle(int blockId) {
     std::string title = Text(7000 + blockId);
     title += Part == 0 ? std::string("  ") : " [" + std::to_string(Part) + "] ";
     view->SetFirstLine(title);
+    if (MovesWholeConfiguration())
+        ShowProgress(blockId);
+}
+
+bool TTransferEngine::MovesWholeConfiguration() const {
+    return (SequenceFirst == Sequence::ReadFirst && SequenceEnd == Sequence::ReadEnd) ||
+           (SequenceFirst == Sequence::WriteFirst && SequenceEnd == Sequence::WriteEnd);
+}
+
+namespace {
+std::string Trimmed(std::string text) {
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+} // namespace
+
+void TTransferEngine::ShowProgress(int blockId) {
+    TTransferView* view = View();
+    // A repeat or an ignored block leaves the dialog without its progress; a new part brings
+    // it back (the buttons of these styles are the same).
+    if (view->Style() == DialogStyle::CancelOnly || view->Style() == DialogStyle::CancelMessage)
+        view->SetStyle(DialogStyle::WithProgress, 1);
+    view->SetProgressRange(0, SequenceEnd - SequenceFirst);
+    view->SetProgress(SequenceIndex - SequenceFirst);
+    const std::string title = Trimmed(Text(7000 + blockId));
+    TPartCount parts;
+    if (const TBlock* block = FindBlock(blockId)) {
+        const TBlockCall call{Data, *this, blockId, Part, Mode};
+        parts = block->PartsToCarry(call);
+    }
+    if (parts.Count > 1)
+        view->SetSecondLine(WithArgs(Text(parts.Lines ? 9709 : 9710),
+                                   {title, std::to_string(parts.Position), std::to_string(parts.Count)}));
+    else
+        view->SetSecondLine(title);
 }
 
 // Moves to the next position: on, wrapped into the repeating monitor positions, or done.
@@ -199,6 +237,8 @@ void TTransferEngine::ShowEnd() {
     }
     view->SetFirstLine(Text(text));
     view->SetSecondLine(Data.Host().SpeedHint());
+    if (MovesWholeConfiguration())
+        view->SetProgress(SequenceEnd - SequenceFirst);
     if (AutoClose)
         view->Close(TModalResult::OK);
     else

@@ -58,6 +58,7 @@ public:
     // Transfer state.
     std::uint8_t State = EngineState::Idle;
     std::uint8_t Mode = 0;
+    int SequenceFirst = 0;
     int SequenceIndex = 0;
     int SequenceEnd = 0;
     std::uint8_t Part = 0;
@@ -86,6 +87,9 @@ private:
     void FinishBlock();
     void ShowEnd();
     void ShowTitle(int blockId);
+    // A whole configuration moves: its dialog shows blocks done of all and the part in words.
+    bool MovesWholeConfiguration() const;
+    void ShowProgress(int blockId);
     void UpdateMonitorPositions();
 
     TData& Data;
