@@ -28,6 +28,7 @@ protected:
 TEST_F(SettingsFile, AFirstStartGivesExactlyTheDefaults) {
     const TSettings s = Loaded();
     EXPECT_FALSE(std::filesystem::exists(Path)); // reading creates nothing
+    EXPECT_FALSE(s.Main.Placed); // the window then chooses its own first size
     EXPECT_EQ(s.Main.Width, 489);
     EXPECT_EQ(s.Main.Height, 348);
     EXPECT_EQ(s.Main.Left, 0);
@@ -122,7 +123,7 @@ TEST_F(SettingsFile, AHandWrittenWindowsFileReadsAsOnWindows) {
 
 TEST_F(SettingsFile, WrittenKeysSurviveARead) {
     TSettings s = Loaded();
-    s.Main = {800, 600, 10, 20, 200, false, false, false, "/srv/sites"};
+    s.Main = {800, 600, 10, 20, 200, false, false, false, "/srv/sites", {}, false};
     ASSERT_TRUE(EncodeDateTime({2025, 3, 7, 14, 5, 9, 123}));
     s.UpdateStamp = *EncodeDateTime({2025, 3, 7, 14, 5, 9, 123});
     s.Comm.Port = 4;
@@ -144,6 +145,7 @@ TEST_F(SettingsFile, WrittenKeysSurviveARead) {
     ASSERT_EQ(s.SaveAccountingPosition(false), TProfileError::None);
     ASSERT_EQ(s.SavePanelSettings(), TProfileError::None);
     ASSERT_EQ(s.SaveLanguage("Spa"), TProfileError::None);
+    ASSERT_EQ(s.SaveLastFolder("/home/technik/Konfigurace"), TProfileError::None);
     ASSERT_EQ(s.SaveTechnicians({{"Dvořák", "31"}, {"Kühn", "32"}}), TProfileError::None);
     ASSERT_EQ(s.SaveTechnicians({{"dvořák", "33"}}), TProfileError::None); // replaces, keeps the spelling
 
@@ -154,6 +156,8 @@ TEST_F(SettingsFile, WrittenKeysSurviveARead) {
     EXPECT_EQ(r.Main.Top, 20);
     EXPECT_EQ(r.Main.XSplit, 200);
     EXPECT_EQ(r.Main.PbxRoot, "/srv/sites");
+    EXPECT_EQ(r.Main.LastFolder, "/home/technik/Konfigurace");
+    EXPECT_TRUE(r.Main.Placed); // a saved size rules from now on
     EXPECT_EQ(r.UpdateStamp, s.UpdateStamp);
     EXPECT_EQ(r.Transfer.Lang, "Spa");
     EXPECT_EQ(r.Comm.Port, 4);

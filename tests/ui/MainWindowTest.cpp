@@ -8,11 +8,18 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QApplication>
+#include <QPointer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTcpServer>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
@@ -64,8 +71,14 @@ struct MainWindow {
 TEST(MainWindow, FirstStartWithoutSettingsTakesTheDefaults) {
     MainWindow m;
     TMainForm& w = *m.Window;
-    EXPECT_EQ(w.size(), QSize(489, 348));
-    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    // Large enough for a configuration window and the whole toolbar, or 80 % of a smaller
+    // screen, and centred on it.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize expected(std::min(1100, screen.width() * 4 / 5), std::min(750, screen.height() * 4 / 5));
+    EXPECT_EQ(w.size(), expected);
+    EXPECT_EQ(w.geometry().center().x() / 4, screen.center().x() / 4);
+    EXPECT_EQ(w.geometry().center().y() / 4, screen.center().y() / 4);
+    EXPECT_FALSE(w.windowIcon().isNull());
     EXPECT_EQ(w.LanguageCode(), "Eng");
     EXPECT_EQ(w.Timeouts().Answer, 200);
     EXPECT_EQ(w.Timeouts().RetryLimit, 3);
@@ -78,6 +91,12 @@ TEST(MainWindow, FirstStartWithoutSettingsTakesTheDefaults) {
     TNLS english(ZELVO_PROGRAM_DIR, "Eng");
     ASSERT_EQ(english.OpenLanguageFile(), TProfileError::None);
     EXPECT_EQ(w.Action(108)->text().toStdString(), english.Lookup(TNlsSection::Menu, 108).value_or("?"));
+}
+
+TEST(MainWindow, SavedWindowSettingsRuleOverTheFirstStartSize) {
+    MainWindow m("[Main]\r\nWidth=640\r\nHeight=480\r\nLeft=10\r\nTop=20\r\n");
+    EXPECT_EQ(m.Window->size(), QSize(640, 480));
+    EXPECT_EQ(m.Window->pos(), QPoint(10, 20));
 }
 
 TEST(MainWindow, OptionalCommandsBelongToTheirSettings) {
@@ -100,11 +119,58 @@ TEST(MainWindow, CommandsThatAreNotThereYetHaveNoMenuItem) {
         EXPECT_NE(m.Window->Action(tag), nullptr) << tag;
     for (int tag : {114, 125, 126, 171, 174, 176, 204})
         EXPECT_EQ(m.Window->Action(tag), nullptr) << tag;
+    // A submenu whose items all come later is not offered, nor one holding only such submenus.
+    ASSERT_NE(m.Window->Action(120), nullptr);
+    EXPECT_FALSE(m.Window->Action(120)->isVisible()); // Print reports
     // Data, Windows, Settings and Help each have commands already.
     int shown = 0;
     for (QAction* top : m.Window->menuBar()->actions())
         shown += top->isVisible();
     EXPECT_EQ(shown, 4);
+}
+
+TEST(MainWindow, ToolbarHintsStayWhenButtonsAreEnabledAndFollowTheLanguage) {
+    MainWindow m;
+    const auto hint = [](const std::string& language, int tag) {
+        TNLS texts(ZELVO_PROGRAM_DIR, language);
+        EXPECT_EQ(texts.OpenLanguageFile(), TProfileError::None);
+        return QString::fromStdString(texts.Lookup(TNlsSection::CommonHint, tag).value_or("?"));
+    };
+    QAction* save = m.Window->Action(4002);
+    ASSERT_NE(save, nullptr);
+    EXPECT_FALSE(save->isEnabled());
+    m.Window->NewConfigurationWindow("one"); // enables Save: the button's hint must survive it
+    ASSERT_TRUE(save->isEnabled());
+    QToolBar* tools = m.Window->findChild<QToolBar*>();
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->widgetForAction(save)->toolTip(), hint("Eng", 4002));
+    EXPECT_EQ(save->statusTip(), hint("Eng", 4002));
+    m.Window->SetLanguage("De");
+    EXPECT_EQ(tools->widgetForAction(save)->toolTip(), hint("De", 4002));
+
+    // The language buttons read Eng, Cz, De, Spa.
+    QStringList order;
+    for (QAction* button : tools->actions())
+        if (button->property("languageButton").isValid())
+            order << button->text();
+    EXPECT_EQ(order, QStringList({"Eng", "Cz", "De", "Spa"}));
+}
+
+TEST(MainWindow, CtrlF4ClosesTheActiveWindow) {
+    MainWindow m;
+    m.Window->show();
+    QApplication::setActiveWindow(m.Window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m.Window.get()));
+    m.Window->NewConfigurationWindow("one");
+    TKonfigurace* second = m.Window->NewConfigurationWindow("two");
+    for (TKonfigurace* window : m.Window->ConfigurationWindows())
+        window->CloseQuestion = nullptr;
+    ASSERT_EQ(m.Window->ActiveConfiguration(), second);
+    QPointer<TKonfigurace> closing(second);
+    QTest::keyClick(second, Qt::Key_F4, Qt::ControlModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(closing);
+    EXPECT_EQ(m.Window->ConfigurationWindows().size(), 1);
 }
 
 TEST(MainWindow, LanguageSwitchKeepsAMaximisedWindowMaximised) {
@@ -217,6 +283,50 @@ TEST(MainWindow, ARefusedPasswordClosesTheNewWindow) {
     m.Window->Import();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m.Window->ConfigurationWindows().isEmpty());
+}
+
+// Cancel halfway through From exchange: the window keeps what arrived but says it is
+// incomplete, To exchange refuses it without sending a byte, and Save asks first.
+TEST(MainWindow, ACancelledReadIsIncompleteAndNeverWritten) {
+    test::TSimProcess sim({"--internal", "16", "--delay", "5", "--log", "--no-udp", "--no-pty", "--tcp-port", "0"});
+    ASSERT_TRUE(sim.Ready()) << sim.Errors().toStdString();
+    MainWindow m("[Set]\r\nInterval=2\r\n[Communic]\r\nLocal=1\r\nIPPort=" + std::to_string(sim.TcpPort()) +
+                 "\r\n");
+    TDataForm::OnShown = [&](TDataForm& form) {
+        auto* poll = new QTimer(&form);
+        QObject::connect(poll, &QTimer::timeout, &form, [&form, &m] {
+            const QList<TKonfigurace*> windows = m.Window->ConfigurationWindows();
+            if (!windows.isEmpty() && windows.front()->Image().Engine().CurrentBlock() == 15 &&
+                windows.front()->Image().Engine().Part >= 3)
+                form.Button(TButtonSlot::First)->click(); // Cancel, in the middle of the internal lines
+        });
+        poll->start(1);
+    };
+    m.Window->Import();
+    ASSERT_EQ(m.Window->ConfigurationWindows().size(), 1);
+    TKonfigurace* window = m.Window->ConfigurationWindows().front();
+    ASSERT_TRUE(window->Image().Incomplete());
+    const QString incomplete = m.LanguageText("Eng", 9701);
+    EXPECT_TRUE(window->windowTitle().contains(incomplete)) << window->windowTitle().toStdString();
+    EXPECT_EQ(window->IncompleteStatus()->text(), incomplete);
+    EXPECT_EQ(window->AccessStatus()->text(), m.LanguageText("Eng", 9708));
+
+    // To exchange is refused with its own message, and nothing is written.
+    const QString readLog = sim.Errors();
+    EXPECT_FALSE(readLog.contains("> 01")) << "a read writes nothing";
+    TQuestions::Reset();
+    window->Image().AccessLevel = Access::Supervisor; // even with access
+    m.Window->Export();
+    ASSERT_EQ(TQuestions::Recorded().size(), 1u);
+    EXPECT_TRUE(TQuestions::Recorded()[0].Text.startsWith(m.LanguageText("Eng", 9702).left(30)));
+    QTest::qWait(50);
+    EXPECT_FALSE(sim.Errors().contains("> ")) << "To exchange sent a request";
+
+    // Save asks; No keeps everything as it was.
+    TQuestions::Reset();
+    EXPECT_EQ(m.Window->SaveWindow(*window), TMainForm::TSaveOutcome::Cancelled);
+    ASSERT_EQ(TQuestions::Recorded().size(), 1u);
+    EXPECT_TRUE(TQuestions::Recorded()[0].Text.startsWith(m.LanguageText("Eng", 9703).left(30)));
 }
 
 } // namespace

@@ -39,11 +39,13 @@ void TSettings::LoadWindowSettings() {
     Main.Height = file.Integer(SectionMain, "Height", defaults.Height);
     Main.Left = file.Integer(SectionMain, "Left", defaults.Left);
     Main.Top = file.Integer(SectionMain, "Top", defaults.Top);
+    Main.Placed = file.Value(SectionMain, "Width").has_value() && file.Value(SectionMain, "Height").has_value();
     Main.XSplit = file.Integer(SectionMain, "XSplit", defaults.XSplit);
     Main.Isdn = file.Boolean(SectionMain, "ISDN", defaults.Isdn);
     Main.Pbx = file.Boolean(SectionMain, "PBX", defaults.Pbx);
     Main.K7 = file.Boolean(SectionMain, "K7", defaults.K7);
     Main.PbxRoot = file.String(SectionMain, "PBXRoot", ProgramFolder.string());
+    Main.LastFolder = file.String(SectionMain, "LastFolder");
 
     const TDateTimeParts zero;
     TDateTimeParts parts;
@@ -131,6 +133,11 @@ TProfileError TSettings::SaveWindowSettings() {
 TProfileError TSettings::SaveLanguage(const std::string& code) {
     Transfer.Lang = code;
     return Commit({{SectionSet, "Lang", code}});
+}
+
+TProfileError TSettings::SaveLastFolder(const std::string& folder) {
+    Main.LastFolder = folder;
+    return Commit({{SectionMain, "LastFolder", folder}});
 }
 
 TProfileError TSettings::SaveCommSettings() {

@@ -44,6 +44,11 @@ public:
         bool Pbx = false;  // never written: shows the site directory commands
         bool K7 = false;   // never written: shows the boot-loader and external flash commands
         std::string PbxRoot;
+        // The folder a configuration file was last opened from or saved to.
+        std::string LastFolder;
+        // Whether the file held the window's size: without it the program chooses a size that
+        // shows a configuration window whole.
+        bool Placed = false;
     };
     // Section "Set": read at the first activation; only Lang is ever written.
     struct TTransfer {
@@ -107,6 +112,7 @@ public:
     // Writing moments.
     [[nodiscard]] TProfileError SaveWindowSettings(); // exit: "Main" sizes and the stamp
     [[nodiscard]] TProfileError SaveLanguage(const std::string& code);
+    [[nodiscard]] TProfileError SaveLastFolder(const std::string& folder);
     [[nodiscard]] TProfileError SaveCommSettings();
     // Main/PBXRoot, and AccLog unless a site is selected (a site keeps it in its own file).
     [[nodiscard]] TProfileError SaveAccountingPosition(bool siteSelected);

@@ -1,5 +1,10 @@
 // The language switch, the help and the about dialog.
 #include <QActionGroup>
+#include <QApplication>
+#include <QCursor>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -18,16 +23,56 @@
 namespace zelvo {
 
 void TMainForm::TranslateWindow() {
+    LoadQtTranslations();
     TTranslator translator(Nls);
     Nls.OpenLanguageFile();
     translator.TranslateForm(this, false);
     translator.TranslateMenu(menuBar());
     for (QAction* button : Tools->actions())
-        if (QWidget* widget = Tools->widgetForAction(button))
+        if (QWidget* widget = Tools->widgetForAction(button)) {
             translator.TranslateControl(widget);
+            // A tool button takes its hint from its action again whenever the action changes
+            // (enabled, checked): the hint belongs on the action.
+            const QString tip = widget->toolTip();
+            const QString statusTip = widget->statusTip();
+            button->setToolTip(tip);
+            button->setStatusTip(statusTip);
+        }
     Nls.LoadTexts();
     Nls.CloseLanguageFile();
     UpdateCaption();
+    ShowHintUnderMouse();
+}
+
+// Qt's own buttons and dialogs (Yes, No, Cancel, the file dialogs) speak the program's
+// language; English needs no translation.
+void TMainForm::LoadQtTranslations() {
+    static const std::map<QString, QString> locales = {
+        {QStringLiteral("Cz"), QStringLiteral("cs")}, {QStringLiteral("De"), QStringLiteral("de")},
+        {QStringLiteral("Spa"), QStringLiteral("es")}};
+    if (QtTexts) {
+        QCoreApplication::removeTranslator(QtTexts.get());
+        QtTexts.reset();
+    }
+    const auto locale = locales.find(Code);
+    if (locale == locales.end())
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_") + locale->second,
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        QtTexts = std::move(translator);
+    }
+}
+
+// The hint in the status line is of the control under the mouse, in the language now chosen.
+void TMainForm::ShowHintUnderMouse() {
+    Panels[3]->clear();
+    for (const QWidget* widget = QApplication::widgetAt(QCursor::pos()); widget; widget = widget->parentWidget())
+        if (!widget->statusTip().isEmpty()) {
+            Panels[3]->setText(widget->statusTip());
+            return;
+        }
 }
 
 void TMainForm::SetLanguage(const QString& code) {

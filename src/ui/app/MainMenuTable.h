@@ -34,6 +34,8 @@ std::span<const TToolEntry> ToolBarEntries();
 // Whether an entry shows with the optional commands switched on as given.
 bool MenuEntryShown(const TMenuEntry& entry, bool isdn, bool pbx, bool k7);
 
+// The language menu's items, and the toolbar's language buttons left to right.
 inline constexpr const char* LanguageCodes[4] = {"Cz", "Eng", "De", "Spa"};
+inline constexpr const char* ToolBarLanguageOrder[4] = {"Eng", "Cz", "De", "Spa"};
 
 } // namespace zelvo

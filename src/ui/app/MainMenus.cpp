@@ -1,5 +1,6 @@
 // The main window's menu bar, toolbar and the rules that enable their commands.
 #include <QActionGroup>
+#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -111,11 +112,18 @@ void TMainForm::BuildMenus() {
         LanguageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { SetLanguage(item->text()); });
     }
-    // Submenus whose items all come later would open empty: they wait for their items.
-    for (auto& [tag, menu] : menus) {
-        const QList<QAction*> items = menu->actions();
-        if (std::all_of(items.begin(), items.end(), [](QAction* a) { return a->isSeparator(); }))
-            menu->menuAction()->setVisible(false);
+    // Submenus whose items all come later would open empty: they wait for their items. A
+    // submenu holding only such submenus is empty too, so this runs until nothing changes.
+    for (bool hidden = true; hidden;) {
+        hidden = false;
+        for (auto& [tag, menu] : menus) {
+            const QList<QAction*> items = menu->actions();
+            if (menu->menuAction()->isVisible() &&
+                std::all_of(items.begin(), items.end(), [](QAction* a) { return a->isSeparator() || !a->isVisible(); })) {
+                menu->menuAction()->setVisible(false);
+                hidden = true;
+            }
+        }
     }
 }
 
@@ -131,7 +139,7 @@ void TMainForm::BuildToolBar() {
     for (const TToolEntry& entry : ToolBarEntries()) {
         if (entry.Command == LanguageButtons) {
             Tools->addSeparator();
-            for (const char* code : LanguageCodes) {
+            for (const char* code : ToolBarLanguageOrder) {
                 QAction* button = Tools->addAction(QString::fromLatin1(code));
                 button->setCheckable(true);
                 button->setProperty("languageButton", QString::fromLatin1(code));

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
+#include <QTranslator>
 
 #include "access/ServiceCodes.h"
 #include "app/DeveloperMode.h"
@@ -55,8 +57,14 @@ TMainForm::TMainForm(const std::filesystem::path& programPath, const std::filesy
     BuildMenus();
     BuildToolBar();
     BuildStatusLine();
-    resize(Config->Main.Width, Config->Main.Height);
-    move(Config->Main.Left, Config->Main.Top);
+    setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(windowIcon()); // the dialogs' too
+    if (Config->Main.Placed) {
+        resize(Config->Main.Width, Config->Main.Height);
+        move(Config->Main.Left, Config->Main.Top);
+    } else {
+        PlaceForFirstStart();
+    }
     SplitterPos = Config->Main.XSplit;
     Stamp = StampFromDays(Config->UpdateStamp);
     UpdateCaption();
@@ -103,6 +111,17 @@ void TMainForm::Activate() {
     UpdateMenuItems();
 }
 
+// Without saved window settings the window opens large enough for a configuration window and
+// the whole toolbar, centred; from then on the saved size and place rule.
+void TMainForm::PlaceForFirstStart() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1375, 938);
+    const QSize size(std::min(FirstStartSize.width(), area.width() * 4 / 5),
+                     std::min(FirstStartSize.height(), area.height() * 4 / 5));
+    resize(size);
+    move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
+}
+
 void TMainForm::ApplyLinkSettings() { Driver->SetSettings(Config->Link()); }
 
 TEngineTimeouts TMainForm::Timeouts() const { return Driver->Timeouts(); }
@@ -129,6 +148,13 @@ TKonfigurace* TMainForm::NewConfigurationWindow(const QString& name) {
         Config->Main.XSplit = width;
     });
     window->CloseQuestion = [this](TKonfigurace& w) { return CloseQuestion(w); };
+    // The frame's window menu would also claim Ctrl+F4, and an ambiguous key closes nothing:
+    // Data > Close keeps it alone.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (QMenu* system = window->systemMenu())
+        for (QAction* item : system->actions())
+            if (item->shortcut() == closeKey)
+                item->setShortcut({});
     connect(window, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, [this] { UpdateMenuItems(); }); });
     Mdi->addSubWindow(window);
     window->showMaximized();

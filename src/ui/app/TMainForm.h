@@ -9,7 +9,9 @@
 // closes every configuration window (each may ask to save), then writes the settings.
 #pragma once
 
+#include <QIcon>
 #include <QMainWindow>
+#include <QSize>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +27,7 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
+class QTranslator;
 
 namespace zelvo {
 
@@ -84,6 +87,10 @@ public:
     void SetLanguage(const QString& code);
     void ShowAbout();
     void ShowHelp(const QString& page);
+    // The size the window opens at when no size was saved (a smaller screen gets 80 %).
+    static constexpr QSize FirstStartSize{1100, 750};
+    // The program's own icon, for every window.
+    static QIcon ProgramIcon();
     // The help page of the current language.
     QString HelpFile(const QString& page) const;
 
@@ -128,6 +135,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void PlaceForFirstStart();
     void BuildMenus();
     void BuildToolBar();
     void BuildStatusLine();
@@ -135,8 +143,16 @@ private:
     void TranslateWindow();
     void TimerTimeTick();
     bool CloseQuestion(TKonfigurace& window);
+    // An incomplete configuration is saved only when the person says so.
+    bool SaveIncompleteAsked(TKonfigurace& window);
     QString Text(int id) const;
+    void LoadQtTranslations();
+    void ShowHintUnderMouse();
     QString ProposedFileName() const;
+    // Where Open and Save start: the site's folder, else the folder last used, else the
+    // user's documents.
+    QString FileFolder() const;
+    void RememberFolder(const QString& path);
 
     std::filesystem::path ProgramFolder;
     std::unique_ptr<TSettings> Config;
@@ -169,6 +185,7 @@ private:
     std::array<QLabel*, 4> Panels{};
     TStatusClock* Clock = nullptr;
     QTimer TimerTime;
+    std::unique_ptr<QTranslator> QtTexts;
 };
 
 } // namespace zelvo
