@@ -2,19 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
-#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <set>
 
+#include "TUiTestHost.h"
 #include "config/TData.h"
+#include "editors/IndexLists.h"
 #include "editors/PageCatalogue.h"
 #include "editors/TDForm.h"
 #include "editors/TFMemo.h"
@@ -22,7 +27,6 @@
 #include "editors/TopicIndex.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
-#include "TUiTestHost.h"
 
 namespace zelvo {
 namespace {
@@ -182,6 +186,135 @@ TEST(ConfigurationWindow, GroupsAndTopicsHaveTheirOwnPictures) {
     EXPECT_NE(groupPicture, topicPicture);
     w.Konfigurace.Tree()->expandAll(); // reports every item, leaves included
     EXPECT_NE(topic->icon(0).pixmap(16).toImage(), group->icon(0).pixmap(16).toImage());
+}
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// A window over the program's own language files; Switch does what the main window does when
+// the user picks another language.
+struct TLanguageWindow {
+    TLanguageWindow() : Texts(std::filesystem::path(ZELVO_SOURCE_DIR) / "lang", "Cz") {
+        Texts.LoadTexts();
+        Konfigurace = std::make_unique<TKonfigurace>(nullptr, Host, Texts, 140, "Untitled 1");
+    }
+    void Switch(const char* code) {
+        Texts.SelectLanguage(code);
+        Texts.LoadTexts();
+        Texts.CloseLanguageFile();
+        Konfigurace->UpdateTexts();
+    }
+    // Every entry shows its own text in the current language, and every entry of the table is there once.
+    void ExpectCurrentTexts(TKonfigurace::Tab tab, std::span<const TIndexEntry> entries) const {
+        QListWidget* list = Konfigurace->List(tab);
+        std::multiset<int> shown;
+        for (int row = 0; row < list->count(); ++row) {
+            const int id = list->item(row)->data(IndexTextRole).toInt();
+            shown.insert(id);
+            EXPECT_EQ(list->item(row)->text().toStdString(), Texts.GetText(id)) << tab << " row " << row;
+        }
+        std::multiset<int> expected;
+        for (const TIndexEntry& entry : entries)
+            expected.insert(entry.TextId);
+        EXPECT_EQ(shown, expected) << tab;
+    }
+    test::TUiTestHost Host;
+    TNLS Texts;
+    std::unique_ptr<TKonfigurace> Konfigurace;
+};
+
+QStringList Entries(QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// Where a Czech reader looks for a word: by its first letter in the Czech alphabet, in which
+// Č, Ř, Š and Ž are letters of their own and the other accents only mark a vowel or a
+// consonant of the plain letter.
+int CzechLetterRank(QChar first) {
+    static const QStringList alphabet = {QString::fromUtf8("AÁ"),
+                                         "B",
+                                         "C",
+                                         QString::fromUtf8("Č"),
+                                         QString::fromUtf8("DĎ"),
+                                         QString::fromUtf8("EÉĚ"),
+                                         "F",
+                                         "G",
+                                         "H",
+                                         QString::fromUtf8("IÍ"),
+                                         "J",
+                                         "K",
+                                         "L",
+                                         "M",
+                                         QString::fromUtf8("NŇ"),
+                                         QString::fromUtf8("OÓ"),
+                                         "P",
+                                         "Q",
+                                         "R",
+                                         QString::fromUtf8("Ř"),
+                                         "S",
+                                         QString::fromUtf8("Š"),
+                                         QString::fromUtf8("TŤ"),
+                                         QString::fromUtf8("UÚŮ"),
+                                         "V",
+                                         "W",
+                                         "X",
+                                         QString::fromUtf8("YÝ"),
+                                         "Z",
+                                         QString::fromUtf8("Ž")};
+    for (int rank = 0; rank < alphabet.size(); ++rank)
+        if (alphabet[rank].contains(first.toUpper()))
+            return rank;
+    return -1;
+}
+
+TEST(ConfigurationWindow, TheSortedListsFollowTheLanguageAndItsAlphabet) {
+    TLanguageWindow w;
+    w.Switch("Eng");
+    // English words sort as plain letters, whatever their case.
+    for (auto tab : {TKonfigurace::FirstInstallation, TKonfigurace::Alphabetical}) {
+        const QStringList english = Entries(w.Konfigurace->List(tab));
+        for (int row = 1; row < english.size(); ++row)
+            EXPECT_LE(english[row - 1].compare(english[row], Qt::CaseInsensitive), 0) << english[row].toStdString();
+    }
+    w.Switch("Cz");
+
+    w.ExpectCurrentTexts(TKonfigurace::FirstInstallation, FirstInstallationIndex());
+    w.ExpectCurrentTexts(TKonfigurace::Alphabetical, AlphabeticalIndex());
+    w.ExpectCurrentTexts(TKonfigurace::ShortDialling, ShortDialIndex());
+    for (auto tab : {TKonfigurace::FirstInstallation, TKonfigurace::Alphabetical}) {
+        const QStringList czech = Entries(w.Konfigurace->List(tab));
+        for (int row = 1; row < czech.size(); ++row)
+            EXPECT_LE(CzechLetterRank(czech[row - 1][0]), CzechLetterRank(czech[row][0]))
+                << czech[row - 1].toStdString() << " before " << czech[row].toStdString();
+    }
+    // The alphabetical list has words under Č, Š and Ú, which a sort by character codes would
+    // put after Z.
+    const QStringList alphabetical = Entries(w.Konfigurace->List(TKonfigurace::Alphabetical));
+    for (const char* letter : {"Č", "Š", "Ú"})
+        EXPECT_TRUE(std::ranges::any_of(alphabetical, [letter](const QString& text) {
+            return text.startsWith(QString::fromUtf8(letter));
+        })) << letter;
+}
+
+TEST(ConfigurationWindow, ALanguageSwitchKeepsTheChosenEntryAndItsPage) {
+    TLanguageWindow w;
+    w.Konfigurace->Tabs()->setCurrentIndex(TKonfigurace::Alphabetical);
+    QListWidget* list = w.Konfigurace->List(TKonfigurace::Alphabetical);
+    list->setCurrentRow(list->count() / 2);
+    const int chosen = list->currentItem()->data(IndexTextRole).toInt();
+    const TDForm* page = w.Konfigurace->Page();
+    w.Switch("De");
+    w.Switch("Spa");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->data(IndexTextRole).toInt(), chosen);
+    EXPECT_EQ(list->currentItem()->text().toStdString(), w.Texts.GetText(chosen));
+    EXPECT_EQ(w.Konfigurace->Page(), page); // renaming the entries opens no page
 }
 
 } // namespace
