@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,6 +13,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
@@ -315,6 +317,67 @@ TEST(ConfigurationWindow, ALanguageSwitchKeepsTheChosenEntryAndItsPage) {
     EXPECT_EQ(list->currentItem()->data(IndexTextRole).toInt(), chosen);
     EXPECT_EQ(list->currentItem()->text().toStdString(), w.Texts.GetText(chosen));
     EXPECT_EQ(w.Konfigurace->Page(), page); // renaming the entries opens no page
+}
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// The tooltip the view shows for an entry when the mouse rests on it; empty for none.
+QString TipOver(QAbstractItemView* view, const QModelIndex& index) {
+    const QPoint at = view->visualRect(index).center();
+    QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(ConfigurationWindow, ACutEntryShowsItsWholeNameAsItsTooltip) {
+    const QString longName = QStringLiteral("A name of a topic longer than any narrow index can show");
+    test::TUiTestHost host;
+    host.Nls.SetText(6002, longName.toStdString());
+    host.Nls.SetText(6017, longName.toStdString() + " (2)");
+    TKonfigurace window(nullptr, host, host.Nls, 140, "Untitled 1");
+    window.resize(800, 500);
+    window.show();
+    window.Tabs()->setCurrentIndex(TKonfigurace::Alphabetical);
+    QApplication::processEvents();
+
+    QListWidget* list = window.List(TKonfigurace::Alphabetical);
+    const auto entry = [list](const QString& text) {
+        return list->indexFromItem(list->findItems(text, Qt::MatchExactly).at(0));
+    };
+    EXPECT_EQ(TipOver(list, entry(test::QT(6013))), QString()); // shown whole
+    EXPECT_EQ(TipOver(list, entry(longName)), longName);
+
+    window.Tabs()->setCurrentIndex(TKonfigurace::Thematic);
+    QApplication::processEvents();
+    QTreeWidget* tree = window.Tree();
+    QTreeWidgetItem* node = tree->findItems(longName + " (2)", Qt::MatchExactly | Qt::MatchRecursive).at(0);
+    tree->scrollToItem(node);
+    EXPECT_EQ(TipOver(tree, tree->indexFromItem(node)), longName + " (2)");
+    QToolTip::hideText();
+}
+
+TEST(ConfigurationWindow, TheSplitterHandleCanBeSeenAndGrabbed) {
+    Window w;
+    w.Konfigurace.resize(800, 500);
+    w.Konfigurace.show();
+    QApplication::processEvents();
+    QSplitter* splitter = w.Konfigurace.Splitter(TKonfigurace::Thematic);
+    QSplitterHandle* handle = splitter->handle(1);
+    EXPECT_GE(handle->width(), 5); // room for the mouse
+    // A line the whole height of the handle sets it off from the panes beside it.
+    const QImage picture = handle->grab().toImage();
+    const QColor background = splitter->palette().color(QPalette::Window);
+    bool line = false;
+    for (int x = 0; x < picture.width() && !line; ++x) {
+        line = true;
+        for (int y = 0; y < picture.height(); ++y)
+            line = line && picture.pixelColor(x, y) != background;
+    }
+    EXPECT_TRUE(line);
 }
 
 } // namespace

@@ -21,7 +21,9 @@
 #include "config/TDialogHost.h"
 #include "editors/IndexLists.h"
 #include "editors/PageCatalogue.h"
+#include "editors/TCutTextTip.h"
 #include "editors/TDForm.h"
+#include "editors/TGripSplitter.h"
 #include "app/Tags.h"
 #include "editors/TopicIndex.h"
 #include "text/TNLS.h"
@@ -149,9 +151,11 @@ void TKonfigurace::BuildIndexes() {
             item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
     });
 
-    QWidget* indexes[4] = {FirstList, TreeIndex, AlphabeticalList, ShortDialList};
+    QAbstractItemView* indexes[4] = {FirstList, TreeIndex, AlphabeticalList, ShortDialList};
     for (int t = 0; t < 4; ++t) {
-        Splitters[t] = new QSplitter(Qt::Horizontal);
+        // A narrow index cuts long names; the whole name shows as the entry's tooltip.
+        indexes[t]->setItemDelegate(new TCutTextTip(indexes[t]));
+        Splitters[t] = new TGripSplitter(Qt::Horizontal);
         Splitters[t]->addWidget(indexes[t]);
         PageSlots[t] = new QWidget;
         auto* slotLayout = new QVBoxLayout(PageSlots[t]);
