@@ -183,6 +183,54 @@ TEST(InternalLinesPage, ASingleLineCollidingWithAServiceCodeIsMarkedFromTheStart
     EXPECT_FALSE(Marked(page.Edit(TColumn::Number, 0)));
 }
 
+TEST(InternalLinesPage, ALockedEditShowsNoConflictColour) {
+    TFixture f(2, Access::User);
+    f.SetNumber(1, "11"); // the number of the first line as well
+    TFVL& page = f.Open();
+    const QColor disabledText = QLineEdit().palette().color(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < 2; ++row) {
+        const QLineEdit* edit = page.Edit(TColumn::Number, row);
+        ASSERT_FALSE(edit->isEnabled());
+        EXPECT_EQ(edit->palette().color(QPalette::Text), disabledText) << row;
+    }
+    // The supervisor, who can correct them, sees them red.
+    f.Data.AccessLevel = Access::Supervisor;
+    page.Reload();
+    EXPECT_TRUE(Marked(page.Edit(TColumn::Number, 0)));
+    EXPECT_TRUE(Marked(page.Edit(TColumn::Number, 1)));
+}
+
+// Tab pressed from the widget that has the focus, `times` times; the widgets reached.
+std::vector<QWidget*> TabThrough(int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    std::vector<QWidget*> reached;
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        reached.push_back(QApplication::focusWidget());
+    }
+    return reached;
+}
+
+TEST(InternalLinesPage, TabRunsThroughNumberDdiAndNameRowByRow) {
+    TFixture f(3);
+    TFVL& page = f.Open();
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.Edit(TColumn::Number, 0)->setFocus();
+    const std::vector<QWidget*> forward = {page.Edit(TColumn::Ddi, 0), page.NameEdit(0), page.Edit(TColumn::Number, 1),
+                                           page.Edit(TColumn::Ddi, 1), page.NameEdit(1), page.Edit(TColumn::Number, 2)};
+    EXPECT_EQ(TabThrough(6), forward);
+    const std::vector<QWidget*> back = {page.NameEdit(1), page.Edit(TColumn::Ddi, 1), page.Edit(TColumn::Number, 1),
+                                        page.NameEdit(0), page.Edit(TColumn::Ddi, 0), page.Edit(TColumn::Number, 0)};
+    EXPECT_EQ(TabThrough(6, Qt::ShiftModifier), back);
+
+    // For the user, whose numbers are locked, Tab runs from name to name.
+    f.Data.AccessLevel = Access::User;
+    page.Reload();
+    page.NameEdit(0)->setFocus();
+    EXPECT_EQ(TabThrough(2), (std::vector<QWidget*>{page.NameEdit(1), page.NameEdit(2)}));
+}
+
 TEST(InternalLinesPage, PopupCommandsActOnEveryRow) {
     struct TCase {
         TCommand Command;
