@@ -341,7 +341,9 @@ void AnswerNumbering(TFVL& page, std::function<void(TMessageInp&)> answer) {
 TEST(InternalLinesPage, FromAValueOnTheLastRowWithSkipPassesOverThirty) {
     TFixture f(6);
     TFVL& page = f.Open();
+    page.Edit(TColumn::Number, 5)->clear(); // the title names the row by its port now
     AnswerNumbering(page, [](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(9740) + " P6")) << dialog.windowTitle().toStdString();
         EXPECT_EQ(dialog.StartEdit()->text(), "10");
         EXPECT_EQ(dialog.ToPortEdit()->minimum(), 6);
         EXPECT_EQ(dialog.ToPortEdit()->maximum(), 6);
@@ -361,6 +363,8 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     TFixture f(8);
     TFVL& page = f.Open();
     AnswerNumbering(page, [](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(9740) + " 13"))
+            << dialog.windowTitle().toStdString();
         // From row 3 (index 2): up to port 8, or 6 ports.
         EXPECT_EQ(dialog.ToPortEdit()->value(), 8);
         EXPECT_EQ(dialog.PortCountEdit()->value(), 6);
@@ -380,6 +384,8 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
 
     // With a prefix, without the skip.
     AnswerNumbering(page, [](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(9740) + " 11"))
+            << dialog.windowTitle().toStdString();
         dialog.StartEdit()->setText("9");
         dialog.PrefixEdit()->setText("2");
         dialog.PortCountEdit()->setValue(2);
@@ -388,6 +394,24 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     page.PreparePopup(page.Edit(TColumn::Number, 0));
     page.Command(TCommand::FromValue)->trigger();
     EXPECT_EQ(Column(page, TColumn::Number).mid(0, 3), (QStringList{"29", "210", "13"}));
+}
+
+TEST(InternalLinesPage, TheNumberingDialogIsWideEnoughForItsTitle) {
+    TFixture f(2);
+    f.Host.Nls.SetCommonText(1302, "A column heading far longer than the few controls of the dialog below it");
+    TFVL& page = f.Open();
+    int needed = 0;
+    int shown = 0;
+    AnswerNumbering(page, [&](TMessageInp& dialog) {
+        needed = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+        dialog.show();
+        shown = dialog.width();
+        dialog.CancelButton()->click();
+    });
+    page.PreparePopup(page.Edit(TColumn::Number, 1));
+    page.Command(TCommand::FromValue)->trigger();
+    EXPECT_GT(needed, 400);
+    EXPECT_GE(shown, needed);
 }
 
 TEST(InternalLinesPage, ARunTooLongForTheFieldIsRefusedAndChangesNothing) {
@@ -513,6 +537,10 @@ TEST(InternalLinesPage, CzechTextsAreTheFormsOwn) {
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Číslování od hodnoty"));
     EXPECT_EQ(dialog.SkipBox()->text(), QString::fromUtf8("Vynechat skupiny"));
     EXPECT_EQ(dialog.CancelButton()->text(), QString::fromUtf8("Zrušit"));
+    request.ColumnHeading = QString::fromUtf8("Číslo");
+    request.FirstLine = "27";
+    TMessageInp titled(&page, czech, request);
+    EXPECT_EQ(titled.windowTitle(), QString::fromUtf8("Číslování od hodnoty — Číslo od linky 27"));
 }
 
 TEST(PartySelector, FillsFromTheImageAndKeepsAnUnknownCode) {

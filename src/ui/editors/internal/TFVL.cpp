@@ -19,6 +19,7 @@
 #include "editors/TSymbolValidator.h"
 #include "editors/internal/InternalLineFields.h"
 #include "editors/internal/InternalLineTexts.h"
+#include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"
 #include "editors/internal/Numbering.h"
 #include "editors/internal/PortClass.h"
@@ -370,6 +371,11 @@ void TFVL::NumberFromValue(TColumn column, int row) {
     request.Row = row;
     request.LastPort = RowCount();
     request.Width = static_cast<int>(LineNumberWidth);
+    if (const QTableWidgetItem* heading =
+            Table->horizontalHeaderItem(column == TColumn::Number ? NumberColumn : DdiColumn))
+        request.ColumnHeading = heading->text();
+    request.FirstLine = QString::fromStdString(
+        LineLabel(Edit(TColumn::Number, row)->text().toStdString(), static_cast<std::size_t>(row)));
     {
         TMessageInp dialog(this, Texts(), request);
         if (!RunNumberingDialog(dialog))
