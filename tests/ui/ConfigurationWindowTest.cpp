@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -27,6 +28,7 @@
 #include "editors/TFMemo.h"
 #include "editors/TKonfigurace.h"
 #include "editors/TopicIndex.h"
+#include "editors/internal/TFVL.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
 
@@ -378,6 +380,38 @@ TEST(ConfigurationWindow, TheSplitterHandleCanBeSeenAndGrabbed) {
             line = line && picture.pixelColor(x, y) != background;
     }
     EXPECT_TRUE(line);
+}
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+TEST(ConfigurationWindow, F1OpensTheHelpTopicOfThePageShown) {
+    Window w;
+    w.Konfigurace.Image().Table(TTableId::CapacityHeader)[2] = 2;
+    w.Konfigurace.resize(800, 500);
+    w.Konfigurace.show();
+    w.Konfigurace.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.Konfigurace));
+    QTreeWidget* tree = w.Konfigurace.Tree();
+    tree->setCurrentItem(NodeWithText(tree, 6100)->child(0)); // the internal lines, topic 2
+    auto* page = qobject_cast<TFVL*>(w.Konfigurace.Page());
+    ASSERT_NE(page, nullptr);
+
+    // From a control of the page and from the index alike.
+    page->NameEdit(1)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page->NameEdit(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    tree->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(w.Host.HelpTopics, (std::vector<int>{2, 2}));
+
+    // A group's description has the help of its description text.
+    tree->setCurrentItem(NodeWithText(tree, 6100));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(w.Host.HelpTopics, (std::vector<int>{2, 2, 6071}));
 }
 
 } // namespace

@@ -375,6 +375,21 @@ void TKonfigurace::closeEvent(QCloseEvent* event) {
     QMdiSubWindow::closeEvent(event);
 }
 
+int TKonfigurace::HelpContext() const {
+    return CurrentPage ? CurrentPage->HelpContext() : 0;
+}
+
+void TKonfigurace::keyPressEvent(QKeyEvent* event) {
+    // F1 reaches the window from whichever of its controls has the focus, since none of them
+    // takes the key for itself.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && HelpContext() != 0) {
+        Host.ShowHelpTopic(HelpContext());
+        event->accept();
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(event);
+}
+
 bool TKonfigurace::eventFilter(QObject* watched, QEvent* event) {
     // Enter opens a closed group of the tree and closes an open one.
     if (watched == TreeIndex && event->type() == QEvent::KeyPress) {
