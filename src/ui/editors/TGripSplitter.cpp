@@ -15,26 +15,25 @@ protected:
     void paintEvent(QPaintEvent* /*event*/) override {
         QPainter painter(this);
         const QRect bar = rect();
-        painter.fillRect(bar, palette().color(QPalette::Button));
-        const bool across = orientation() == Qt::Horizontal; // the bar stands upright between two panes
+        // A shade darker than the window, so the bar stands out from the frames beside it.
+        painter.fillRect(bar, palette().color(QPalette::Window).darker(112));
+        const bool upright = orientation() == Qt::Horizontal; // the bar stands between two panes side by side
         painter.setPen(palette().color(QPalette::Mid));
-        if (across) {
+        if (upright) {
             painter.drawLine(bar.left(), bar.top(), bar.left(), bar.bottom());
             painter.drawLine(bar.right(), bar.top(), bar.right(), bar.bottom());
         } else {
             painter.drawLine(bar.left(), bar.top(), bar.right(), bar.top());
             painter.drawLine(bar.left(), bar.bottom(), bar.right(), bar.bottom());
         }
-        constexpr int Dots = 5;
+        constexpr int Dots = 7;
         constexpr int Pitch = 4;
-        const QPoint middle = bar.center();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(palette().color(QPalette::Dark));
+        constexpr int Dot = 2;
+        const QPoint middle = bar.center() - QPoint(Dot / 2 - 1, Dot / 2 - 1);
         for (int i = 0; i < Dots; ++i) {
             const int offset = (i - Dots / 2) * Pitch;
-            const QPoint at =
-                across ? QPoint(middle.x(), middle.y() + offset) : QPoint(middle.x() + offset, middle.y());
-            painter.drawEllipse(at, 1, 1);
+            const QPoint at = upright ? middle + QPoint(0, offset) : middle + QPoint(offset, 0);
+            painter.fillRect(QRect(at, QSize(Dot, Dot)), palette().color(QPalette::Dark));
         }
     }
 };
