@@ -241,36 +241,8 @@ QStringList Entries(QListWidget* list) {
 // Č, Ř, Š and Ž are letters of their own and the other accents only mark a vowel or a
 // consonant of the plain letter.
 int CzechLetterRank(QChar first) {
-    static const QStringList alphabet = {QString::fromUtf8("AÁ"),
-                                         "B",
-                                         "C",
-                                         QString::fromUtf8("Č"),
-                                         QString::fromUtf8("DĎ"),
-                                         QString::fromUtf8("EÉĚ"),
-                                         "F",
-                                         "G",
-                                         "H",
-                                         QString::fromUtf8("IÍ"),
-                                         "J",
-                                         "K",
-                                         "L",
-                                         "M",
-                                         QString::fromUtf8("NŇ"),
-                                         QString::fromUtf8("OÓ"),
-                                         "P",
-                                         "Q",
-                                         "R",
-                                         QString::fromUtf8("Ř"),
-                                         "S",
-                                         QString::fromUtf8("Š"),
-                                         QString::fromUtf8("TŤ"),
-                                         QString::fromUtf8("UÚŮ"),
-                                         "V",
-                                         "W",
-                                         "X",
-                                         QString::fromUtf8("YÝ"),
-                                         "Z",
-                                         QString::fromUtf8("Ž")};
+    static const QStringList alphabet =
+        QString::fromUtf8("AÁ B C Č DĎ EÉĚ F G H IÍ J K L M NŇ OÓ P Q R Ř S Š TŤ UÚŮ V W X YÝ Z Ž").split(' ');
     for (int rank = 0; rank < alphabet.size(); ++rank)
         if (alphabet[rank].contains(first.toUpper()))
             return rank;
@@ -320,12 +292,6 @@ TEST(ConfigurationWindow, ALanguageSwitchKeepsTheChosenEntryAndItsPage) {
     EXPECT_EQ(list->currentItem()->text().toStdString(), w.Texts.GetText(chosen));
     EXPECT_EQ(w.Konfigurace->Page(), page); // renaming the entries opens no page
 }
-
-} // namespace
-} // namespace zelvo
-
-namespace zelvo {
-namespace {
 
 // The tooltip the view shows for an entry when the mouse rests on it; empty for none.
 QString TipOver(QAbstractItemView* view, const QModelIndex& index) {
@@ -381,12 +347,6 @@ TEST(ConfigurationWindow, TheSplitterHandleCanBeSeenAndGrabbed) {
     }
     EXPECT_TRUE(line);
 }
-
-} // namespace
-} // namespace zelvo
-
-namespace zelvo {
-namespace {
 
 TEST(ConfigurationWindow, F1OpensTheHelpTopicOfThePageShown) {
     Window w;
