@@ -2,27 +2,35 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
-#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolTip>
 #include <QTreeWidget>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <filesystem>
+#include <set>
 
+#include "TUiTestHost.h"
 #include "config/TData.h"
+#include "editors/IndexLists.h"
 #include "editors/PageCatalogue.h"
 #include "editors/TDForm.h"
 #include "editors/TFMemo.h"
 #include "editors/TKonfigurace.h"
 #include "editors/TopicIndex.h"
+#include "editors/internal/TFVL.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
-#include "TUiTestHost.h"
 
 namespace zelvo {
 namespace {
@@ -182,6 +190,188 @@ TEST(ConfigurationWindow, GroupsAndTopicsHaveTheirOwnPictures) {
     EXPECT_NE(groupPicture, topicPicture);
     w.Konfigurace.Tree()->expandAll(); // reports every item, leaves included
     EXPECT_NE(topic->icon(0).pixmap(16).toImage(), group->icon(0).pixmap(16).toImage());
+}
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// A window over the program's own language files; Switch does what the main window does when
+// the user picks another language.
+struct TLanguageWindow {
+    TLanguageWindow() : Texts(std::filesystem::path(ZELVO_SOURCE_DIR) / "lang", "Cz") {
+        Texts.LoadTexts();
+        Konfigurace = std::make_unique<TKonfigurace>(nullptr, Host, Texts, 140, "Untitled 1");
+    }
+    void Switch(const char* code) {
+        Texts.SelectLanguage(code);
+        Texts.LoadTexts();
+        Texts.CloseLanguageFile();
+        Konfigurace->UpdateTexts();
+    }
+    // Every entry shows its own text in the current language, and every entry of the table is there once.
+    void ExpectCurrentTexts(TKonfigurace::Tab tab, std::span<const TIndexEntry> entries) const {
+        QListWidget* list = Konfigurace->List(tab);
+        std::multiset<int> shown;
+        for (int row = 0; row < list->count(); ++row) {
+            const int id = list->item(row)->data(IndexTextRole).toInt();
+            shown.insert(id);
+            EXPECT_EQ(list->item(row)->text().toStdString(), Texts.GetText(id)) << tab << " row " << row;
+        }
+        std::multiset<int> expected;
+        for (const TIndexEntry& entry : entries)
+            expected.insert(entry.TextId);
+        EXPECT_EQ(shown, expected) << tab;
+    }
+    test::TUiTestHost Host;
+    TNLS Texts;
+    std::unique_ptr<TKonfigurace> Konfigurace;
+};
+
+QStringList Entries(QListWidget* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+// Where a Czech reader looks for a word: by its first letter in the Czech alphabet, in which
+// Č, Ř, Š and Ž are letters of their own and the other accents only mark a vowel or a
+// consonant of the plain letter.
+int CzechLetterRank(QChar first) {
+    static const QStringList alphabet =
+        QString::fromUtf8("AÁ B C Č DĎ EÉĚ F G H IÍ J K L M NŇ OÓ P Q R Ř S Š TŤ UÚŮ V W X YÝ Z Ž").split(' ');
+    for (int rank = 0; rank < alphabet.size(); ++rank)
+        if (alphabet[rank].contains(first.toUpper()))
+            return rank;
+    return -1;
+}
+
+TEST(ConfigurationWindow, TheSortedListsFollowTheLanguageAndItsAlphabet) {
+    TLanguageWindow w;
+    w.Switch("Eng");
+    // English words sort as plain letters, whatever their case.
+    for (auto tab : {TKonfigurace::FirstInstallation, TKonfigurace::Alphabetical}) {
+        const QStringList english = Entries(w.Konfigurace->List(tab));
+        for (int row = 1; row < english.size(); ++row)
+            EXPECT_LE(english[row - 1].compare(english[row], Qt::CaseInsensitive), 0) << english[row].toStdString();
+    }
+    w.Switch("Cz");
+
+    w.ExpectCurrentTexts(TKonfigurace::FirstInstallation, FirstInstallationIndex());
+    w.ExpectCurrentTexts(TKonfigurace::Alphabetical, AlphabeticalIndex());
+    w.ExpectCurrentTexts(TKonfigurace::ShortDialling, ShortDialIndex());
+    for (auto tab : {TKonfigurace::FirstInstallation, TKonfigurace::Alphabetical}) {
+        const QStringList czech = Entries(w.Konfigurace->List(tab));
+        for (int row = 1; row < czech.size(); ++row)
+            EXPECT_LE(CzechLetterRank(czech[row - 1][0]), CzechLetterRank(czech[row][0]))
+                << czech[row - 1].toStdString() << " before " << czech[row].toStdString();
+    }
+    // The alphabetical list has words under Č, Š and Ú, which a sort by character codes would
+    // put after Z.
+    const QStringList alphabetical = Entries(w.Konfigurace->List(TKonfigurace::Alphabetical));
+    for (const char* letter : {"Č", "Š", "Ú"})
+        EXPECT_TRUE(std::ranges::any_of(alphabetical, [letter](const QString& text) {
+            return text.startsWith(QString::fromUtf8(letter));
+        })) << letter;
+}
+
+TEST(ConfigurationWindow, ALanguageSwitchKeepsTheChosenEntryAndItsPage) {
+    TLanguageWindow w;
+    w.Konfigurace->Tabs()->setCurrentIndex(TKonfigurace::Alphabetical);
+    QListWidget* list = w.Konfigurace->List(TKonfigurace::Alphabetical);
+    list->setCurrentRow(list->count() / 2);
+    const int chosen = list->currentItem()->data(IndexTextRole).toInt();
+    const TDForm* page = w.Konfigurace->Page();
+    w.Switch("De");
+    w.Switch("Spa");
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(list->currentItem()->data(IndexTextRole).toInt(), chosen);
+    EXPECT_EQ(list->currentItem()->text().toStdString(), w.Texts.GetText(chosen));
+    EXPECT_EQ(w.Konfigurace->Page(), page); // renaming the entries opens no page
+}
+
+// The tooltip the view shows for an entry when the mouse rests on it; empty for none.
+QString TipOver(QAbstractItemView* view, const QModelIndex& index) {
+    const QPoint at = view->visualRect(index).center();
+    QHelpEvent event(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST(ConfigurationWindow, ACutEntryShowsItsWholeNameAsItsTooltip) {
+    const QString longName = QStringLiteral("A name of a topic longer than any narrow index can show");
+    test::TUiTestHost host;
+    host.Nls.SetText(6002, longName.toStdString());
+    host.Nls.SetText(6017, longName.toStdString() + " (2)");
+    TKonfigurace window(nullptr, host, host.Nls, 140, "Untitled 1");
+    window.resize(800, 500);
+    window.show();
+    window.Tabs()->setCurrentIndex(TKonfigurace::Alphabetical);
+    QApplication::processEvents();
+
+    QListWidget* list = window.List(TKonfigurace::Alphabetical);
+    const auto entry = [list](const QString& text) {
+        return list->indexFromItem(list->findItems(text, Qt::MatchExactly).at(0));
+    };
+    EXPECT_EQ(TipOver(list, entry(test::QT(6013))), QString()); // shown whole
+    EXPECT_EQ(TipOver(list, entry(longName)), longName);
+
+    window.Tabs()->setCurrentIndex(TKonfigurace::Thematic);
+    QApplication::processEvents();
+    QTreeWidget* tree = window.Tree();
+    QTreeWidgetItem* node = tree->findItems(longName + " (2)", Qt::MatchExactly | Qt::MatchRecursive).at(0);
+    tree->scrollToItem(node);
+    EXPECT_EQ(TipOver(tree, tree->indexFromItem(node)), longName + " (2)");
+    QToolTip::hideText();
+}
+
+TEST(ConfigurationWindow, TheSplitterHandleCanBeSeenAndGrabbed) {
+    Window w;
+    w.Konfigurace.resize(800, 500);
+    w.Konfigurace.show();
+    QApplication::processEvents();
+    QSplitter* splitter = w.Konfigurace.Splitter(TKonfigurace::Thematic);
+    QSplitterHandle* handle = splitter->handle(1);
+    EXPECT_GE(handle->width(), 5); // room for the mouse
+    // A line the whole height of the handle sets it off from the panes beside it.
+    const QImage picture = handle->grab().toImage();
+    const QColor background = splitter->palette().color(QPalette::Window);
+    bool line = false;
+    for (int x = 0; x < picture.width() && !line; ++x) {
+        line = true;
+        for (int y = 0; y < picture.height(); ++y)
+            line = line && picture.pixelColor(x, y) != background;
+    }
+    EXPECT_TRUE(line);
+}
+
+TEST(ConfigurationWindow, F1OpensTheHelpTopicOfThePageShown) {
+    Window w;
+    w.Konfigurace.Image().Table(TTableId::CapacityHeader)[2] = 2;
+    w.Konfigurace.resize(800, 500);
+    w.Konfigurace.show();
+    w.Konfigurace.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.Konfigurace));
+    QTreeWidget* tree = w.Konfigurace.Tree();
+    tree->setCurrentItem(NodeWithText(tree, 6100)->child(0)); // the internal lines, topic 2
+    auto* page = qobject_cast<TFVL*>(w.Konfigurace.Page());
+    ASSERT_NE(page, nullptr);
+
+    // From a control of the page and from the index alike.
+    page->NameEdit(1)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), page->NameEdit(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    tree->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(w.Host.HelpTopics, (std::vector<int>{2, 2}));
+
+    // A group's description has the help of its description text.
+    tree->setCurrentItem(NodeWithText(tree, 6100));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(w.Host.HelpTopics, (std::vector<int>{2, 2, 6071}));
 }
 
 } // namespace

@@ -183,6 +183,54 @@ TEST(InternalLinesPage, ASingleLineCollidingWithAServiceCodeIsMarkedFromTheStart
     EXPECT_FALSE(Marked(page.Edit(TColumn::Number, 0)));
 }
 
+TEST(InternalLinesPage, ALockedEditShowsNoConflictColour) {
+    TFixture f(2, Access::User);
+    f.SetNumber(1, "11"); // the number of the first line as well
+    TFVL& page = f.Open();
+    const QColor disabledText = QLineEdit().palette().color(QPalette::Disabled, QPalette::Text);
+    for (int row = 0; row < 2; ++row) {
+        const QLineEdit* edit = page.Edit(TColumn::Number, row);
+        ASSERT_FALSE(edit->isEnabled());
+        EXPECT_EQ(edit->palette().color(QPalette::Text), disabledText) << row;
+    }
+    // The supervisor, who can correct them, sees them red.
+    f.Data.AccessLevel = Access::Supervisor;
+    page.Reload();
+    EXPECT_TRUE(Marked(page.Edit(TColumn::Number, 0)));
+    EXPECT_TRUE(Marked(page.Edit(TColumn::Number, 1)));
+}
+
+// Tab pressed from the widget that has the focus, `times` times; the widgets reached.
+std::vector<QWidget*> TabThrough(int times, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    std::vector<QWidget*> reached;
+    for (int i = 0; i < times; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        reached.push_back(QApplication::focusWidget());
+    }
+    return reached;
+}
+
+TEST(InternalLinesPage, TabRunsThroughNumberDdiAndNameRowByRow) {
+    TFixture f(3);
+    TFVL& page = f.Open();
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.Edit(TColumn::Number, 0)->setFocus();
+    const std::vector<QWidget*> forward = {page.Edit(TColumn::Ddi, 0), page.NameEdit(0), page.Edit(TColumn::Number, 1),
+                                           page.Edit(TColumn::Ddi, 1), page.NameEdit(1), page.Edit(TColumn::Number, 2)};
+    EXPECT_EQ(TabThrough(6), forward);
+    const std::vector<QWidget*> back = {page.NameEdit(1), page.Edit(TColumn::Ddi, 1), page.Edit(TColumn::Number, 1),
+                                        page.NameEdit(0), page.Edit(TColumn::Ddi, 0), page.Edit(TColumn::Number, 0)};
+    EXPECT_EQ(TabThrough(6, Qt::ShiftModifier), back);
+
+    // For the user, whose numbers are locked, Tab runs from name to name.
+    f.Data.AccessLevel = Access::User;
+    page.Reload();
+    page.NameEdit(0)->setFocus();
+    EXPECT_EQ(TabThrough(2), (std::vector<QWidget*>{page.NameEdit(1), page.NameEdit(2)}));
+}
+
 TEST(InternalLinesPage, PopupCommandsActOnEveryRow) {
     struct TCase {
         TCommand Command;
@@ -293,7 +341,9 @@ void AnswerNumbering(TFVL& page, std::function<void(TMessageInp&)> answer) {
 TEST(InternalLinesPage, FromAValueOnTheLastRowWithSkipPassesOverThirty) {
     TFixture f(6);
     TFVL& page = f.Open();
+    page.Edit(TColumn::Number, 5)->clear(); // the title names the row by its port now
     AnswerNumbering(page, [](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(9740) + " P6")) << dialog.windowTitle().toStdString();
         EXPECT_EQ(dialog.StartEdit()->text(), "10");
         EXPECT_EQ(dialog.ToPortEdit()->minimum(), 6);
         EXPECT_EQ(dialog.ToPortEdit()->maximum(), 6);
@@ -313,6 +363,8 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     TFixture f(8);
     TFVL& page = f.Open();
     AnswerNumbering(page, [](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(9740) + " 13"))
+            << dialog.windowTitle().toStdString();
         // From row 3 (index 2): up to port 8, or 6 ports.
         EXPECT_EQ(dialog.ToPortEdit()->value(), 8);
         EXPECT_EQ(dialog.PortCountEdit()->value(), 6);
@@ -332,6 +384,8 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
 
     // With a prefix, without the skip.
     AnswerNumbering(page, [](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(9740) + " 11"))
+            << dialog.windowTitle().toStdString();
         dialog.StartEdit()->setText("9");
         dialog.PrefixEdit()->setText("2");
         dialog.PortCountEdit()->setValue(2);
@@ -340,6 +394,24 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     page.PreparePopup(page.Edit(TColumn::Number, 0));
     page.Command(TCommand::FromValue)->trigger();
     EXPECT_EQ(Column(page, TColumn::Number).mid(0, 3), (QStringList{"29", "210", "13"}));
+}
+
+TEST(InternalLinesPage, TheNumberingDialogIsWideEnoughForItsTitle) {
+    TFixture f(2);
+    f.Host.Nls.SetCommonText(1302, "A column heading far longer than the few controls of the dialog below it");
+    TFVL& page = f.Open();
+    int needed = 0;
+    int shown = 0;
+    AnswerNumbering(page, [&](TMessageInp& dialog) {
+        needed = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
+        dialog.show();
+        shown = dialog.width();
+        dialog.CancelButton()->click();
+    });
+    page.PreparePopup(page.Edit(TColumn::Number, 1));
+    page.Command(TCommand::FromValue)->trigger();
+    EXPECT_GT(needed, 400);
+    EXPECT_GE(shown, needed);
 }
 
 TEST(InternalLinesPage, ARunTooLongForTheFieldIsRefusedAndChangesNothing) {
@@ -465,6 +537,10 @@ TEST(InternalLinesPage, CzechTextsAreTheFormsOwn) {
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Číslování od hodnoty"));
     EXPECT_EQ(dialog.SkipBox()->text(), QString::fromUtf8("Vynechat skupiny"));
     EXPECT_EQ(dialog.CancelButton()->text(), QString::fromUtf8("Zrušit"));
+    request.ColumnHeading = QString::fromUtf8("Číslo");
+    request.FirstLine = "27";
+    TMessageInp titled(&page, czech, request);
+    EXPECT_EQ(titled.windowTitle(), QString::fromUtf8("Číslování od hodnoty — Číslo od linky 27"));
 }
 
 TEST(PartySelector, FillsFromTheImageAndKeepsAnUnknownCode) {

@@ -38,9 +38,15 @@ const std::map<int, TFactory>& Catalogue() {
 
 std::unique_ptr<TDForm> CreatePage(int topic, const TPageContext& context) {
     const auto& catalogue = Catalogue();
-    if (const auto found = catalogue.find(topic); found != catalogue.end())
-        return found->second(context);
-    return std::make_unique<TFInfo>(context.Owner, *context.Data, *context.Texts);
+    const auto found = catalogue.find(topic);
+    std::unique_ptr<TDForm> page = found != catalogue.end()
+                                       ? found->second(context)
+                                       : std::make_unique<TFInfo>(context.Owner, *context.Data, *context.Texts);
+    // The help has a page per topic; a page that names no help topic of its own (as a group's
+    // description does) is explained by its topic's help page.
+    if (page->HelpContext() == 0)
+        page->SetHelpContext(topic);
+    return page;
 }
 
 std::vector<int> TopicsWithPages() {

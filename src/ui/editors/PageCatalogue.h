@@ -22,6 +22,7 @@ struct TPageContext {
     int DescriptionText = 0;    // for the description page of a tree group
 };
 
+// The page of a topic; its help context is the topic unless the page names one of its own.
 std::unique_ptr<TDForm> CreatePage(int topic, const TPageContext& context);
 
 // Topics that have a page class of their own (for the page battery test).

@@ -54,7 +54,9 @@ public:
     virtual bool OpenAtEveryLevel(const QWidget* /*input*/) const { return false; }
 
     QString Caption() const { return windowTitle(); }
+    // The help topic of the page; the configuration window opens it on F1.
     int HelpContext() const { return Help; }
+    void SetHelpContext(int context) { Help = context; }
     TData& Image() const { return Data; }
     TNLS& Texts() const { return Nls; }
     bool Editable() const { return IsEditable; }

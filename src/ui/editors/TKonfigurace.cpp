@@ -19,8 +19,11 @@
 
 #include "config/TData.h"
 #include "config/TDialogHost.h"
+#include "editors/IndexLists.h"
 #include "editors/PageCatalogue.h"
+#include "editors/TCutTextTip.h"
 #include "editors/TDForm.h"
+#include "editors/TGripSplitter.h"
 #include "app/Tags.h"
 #include "editors/TopicIndex.h"
 #include "text/TNLS.h"
@@ -28,8 +31,6 @@
 namespace zelvo {
 
 namespace {
-constexpr int TopicRole = Qt::UserRole;
-constexpr int TextIdRole = Qt::UserRole + 1;
 constexpr int TreePositionRole = Qt::UserRole + 2;
 constexpr int PageMargin = 4;
 constexpr int TabCaptionTexts = 6150;
@@ -49,16 +50,18 @@ QIcon TopicIcon() {
     return QIcon(page);
 }
 
-QListWidget* MakeList(TNLS& texts, std::span<const TIndexEntry> entries, bool sorted) {
-    auto* list = new QListWidget;
-    for (const TIndexEntry& entry : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(texts.GetText(entry.TextId)), list);
-        item->setData(TopicRole, entry.Topic);
-        item->setData(TextIdRole, entry.TextId);
-    }
-    list->setSortingEnabled(sorted);
-    return list;
-}
+// The lists of the index and whether each is sorted by its texts.
+struct TIndexList {
+    TKonfigurace::Tab Tab;
+    std::span<const TIndexEntry> (*Entries)();
+    bool Sorted;
+};
+
+constexpr TIndexList IndexLists[] = {
+    {TKonfigurace::FirstInstallation, FirstInstallationIndex, true},
+    {TKonfigurace::Alphabetical, AlphabeticalIndex, true},
+    {TKonfigurace::ShortDialling, ShortDialIndex, false},
+};
 } // namespace
 
 TKonfigurace::TKonfigurace(QWidget* parent, TDialogHost& host, TNLS& texts, int splitterPosition,
@@ -118,9 +121,11 @@ TKonfigurace::~TKonfigurace() {
 }
 
 void TKonfigurace::BuildIndexes() {
-    FirstList = MakeList(Nls, FirstInstallationIndex(), true);
-    AlphabeticalList = MakeList(Nls, AlphabeticalIndex(), true);
-    ShortDialList = MakeList(Nls, ShortDialIndex(), false);
+    FirstList = new QListWidget;
+    AlphabeticalList = new QListWidget;
+    ShortDialList = new QListWidget;
+    for (const TIndexList& index : IndexLists)
+        FillIndexList(List(index.Tab), Nls, index.Entries(), index.Sorted);
 
     TreeIndex = new QTreeWidget;
     TreeIndex->setHeaderHidden(true);
@@ -133,7 +138,7 @@ void TKonfigurace::BuildIndexes() {
         QTreeWidgetItem* item = node.Level == 0 ? new QTreeWidgetItem(TreeIndex)
                                                 : new QTreeWidgetItem(lastAtLevel[node.Level - 1]);
         item->setData(0, TreePositionRole, static_cast<int>(i));
-        item->setData(0, TextIdRole, node.TextId);
+        item->setData(0, IndexTextRole, node.TextId);
         item->setText(0, QString::fromStdString(Nls.GetText(node.TextId)));
         item->setIcon(0, topicIcon);
         if (node.Level > 0)
@@ -151,9 +156,11 @@ void TKonfigurace::BuildIndexes() {
             item->setIcon(0, style()->standardIcon(QStyle::SP_DirClosedIcon));
     });
 
-    QWidget* indexes[4] = {FirstList, TreeIndex, AlphabeticalList, ShortDialList};
+    QAbstractItemView* indexes[4] = {FirstList, TreeIndex, AlphabeticalList, ShortDialList};
     for (int t = 0; t < 4; ++t) {
-        Splitters[t] = new QSplitter(Qt::Horizontal);
+        // A narrow index cuts long names; the whole name shows as the entry's tooltip.
+        indexes[t]->setItemDelegate(new TCutTextTip(indexes[t]));
+        Splitters[t] = new TGripSplitter(Qt::Horizontal);
         Splitters[t]->addWidget(indexes[t]);
         PageSlots[t] = new QWidget;
         auto* slotLayout = new QVBoxLayout(PageSlots[t]);
@@ -244,7 +251,7 @@ void TKonfigurace::OnTreeSelection(QTreeWidgetItem* current, QTreeWidgetItem* pr
 void TKonfigurace::OnListSelection(Tab tab, int row) {
     if (Selecting || row < 0 || TabWidget->currentIndex() != tab)
         return;
-    ShowTopic(List(tab)->item(row)->data(TopicRole).toInt());
+    ShowTopic(List(tab)->item(row)->data(IndexTopicRole).toInt());
 }
 
 void TKonfigurace::OnTabChanged(int tab) {
@@ -263,7 +270,7 @@ void TKonfigurace::ShowCurrentEntry() {
     }
     QListWidget* list = List(static_cast<Tab>(tab));
     if (list->currentItem())
-        ShowTopic(list->currentItem()->data(TopicRole).toInt());
+        ShowTopic(list->currentItem()->data(IndexTopicRole).toInt());
 }
 
 void TKonfigurace::JumpToTopic(int topic, std::array<int, 3> parameters) {
@@ -288,7 +295,7 @@ void TKonfigurace::HandleJump(int topic) {
     } else if (tab == FirstInstallation || tab == Alphabetical) {
         QListWidget* list = List(static_cast<Tab>(tab));
         for (int row = 0; row < list->count(); ++row) {
-            if (list->item(row)->data(TopicRole).toInt() != topic)
+            if (list->item(row)->data(IndexTopicRole).toInt() != topic)
                 continue;
             {
                 const QSignalBlocker quiet(list);
@@ -334,21 +341,12 @@ void TKonfigurace::UpdateTexts() {
     for (int t = 0; t < 4; ++t)
         if (const std::string text = Nls.GetText(TabCaptionTexts + t); !text.empty())
             TabWidget->setTabText(t, QString::fromStdString(text));
-    for (QListWidget* list : {FirstList, AlphabeticalList, ShortDialList}) {
-        const QListWidgetItem* selected = list->currentItem();
-        const int topRow = list->row(list->itemAt(0, 0));
-        const QSignalBlocker quiet(list);
-        for (int row = 0; row < list->count(); ++row)
-            list->item(row)->setText(QString::fromStdString(Nls.GetText(list->item(row)->data(TextIdRole).toInt())));
-        if (list->isSortingEnabled())
-            list->sortItems();
-        if (selected)
-            list->setCurrentItem(const_cast<QListWidgetItem*>(selected));
-        if (topRow >= 0 && topRow < list->count())
-            list->scrollToItem(list->item(topRow), QAbstractItemView::PositionAtTop);
+    for (const TIndexList& index : IndexLists) {
+        const QSignalBlocker quiet(List(index.Tab));
+        FillIndexList(List(index.Tab), Nls, index.Entries(), index.Sorted);
     }
     for (QTreeWidgetItemIterator it(TreeIndex); *it; ++it)
-        (*it)->setText(0, QString::fromStdString(Nls.GetText((*it)->data(0, TextIdRole).toInt())));
+        (*it)->setText(0, QString::fromStdString(Nls.GetText((*it)->data(0, IndexTextRole).toInt())));
     if (CurrentPage) {
         CurrentPage->UpdateTexts();
         Title->setText(CurrentPage->Caption());
@@ -395,6 +393,21 @@ void TKonfigurace::closeEvent(QCloseEvent* event) {
     Closing = true;
     DestroyPage();
     QMdiSubWindow::closeEvent(event);
+}
+
+int TKonfigurace::HelpContext() const {
+    return CurrentPage ? CurrentPage->HelpContext() : 0;
+}
+
+void TKonfigurace::keyPressEvent(QKeyEvent* event) {
+    // F1 reaches the window from whichever of its controls has the focus, since none of them
+    // takes the key for itself.
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier && HelpContext() != 0) {
+        Host.ShowHelpTopic(HelpContext());
+        event->accept();
+        return;
+    }
+    QMdiSubWindow::keyPressEvent(event);
 }
 
 bool TKonfigurace::eventFilter(QObject* watched, QEvent* event) {

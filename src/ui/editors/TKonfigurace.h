@@ -47,6 +47,8 @@ public:
     bool PageAcceptsInput();
     void PrintPage(QPrinter& printer);
     void UpdateTexts();
+    // The help topic of the page shown (0 with none); F1 anywhere in the window opens it.
+    int HelpContext() const;
 
     // The window's name: the untitled name until it has a file, then the file's path.
     const QString& Name() const { return DocumentName; }
@@ -86,6 +88,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildIndexes();

@@ -14,7 +14,7 @@ std::vector<TTextKey> InternalLineTexts() {
         keys.push_back({TNlsSection::Common, id});
     for (const int id : {NumbersToDdi, DdiToNumbers, ClearNumbers, ClearDdi, FromValue})
         keys.push_back({TNlsSection::Menu, id});
-    for (const int id : {WarningCaption, NumbersTooLong})
+    for (const int id : {WarningCaption, NumbersTooLong, FromLine})
         keys.push_back({TNlsSection::Texty, id});
     for (const TPortClassRow& row : PortClasses)
         keys.push_back({TNlsSection::Texty, row.TextId});

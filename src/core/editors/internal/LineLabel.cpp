@@ -10,10 +10,13 @@ std::string LineLabel(const TData& data, std::uint8_t line) {
     // Codes beyond the table name no line either; they must not be read as one.
     if (line >= MaxInternalLines)
         return "---";
-    std::string label = ReadText(data, {InternalLineNumber::Number, line});
-    if (label.empty())
-        label.assign(1, 'P').append(std::to_string(line + 1));
-    return label;
+    return LineLabel(ReadText(data, {InternalLineNumber::Number, line}), line);
+}
+
+std::string LineLabel(std::string_view number, std::size_t port) {
+    if (number.empty())
+        return "P" + std::to_string(port + 1);
+    return std::string(number);
 }
 
 std::string LineName(const TData& data, std::uint8_t line) {

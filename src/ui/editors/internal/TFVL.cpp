@@ -19,6 +19,7 @@
 #include "editors/TSymbolValidator.h"
 #include "editors/internal/InternalLineFields.h"
 #include "editors/internal/InternalLineTexts.h"
+#include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"
 #include "editors/internal/Numbering.h"
 #include "editors/internal/PortClass.h"
@@ -61,10 +62,13 @@ constexpr std::array<THeading, ColumnCount> Headings = {{
 }};
 
 void ShowConflict(QLineEdit* edit, bool conflict) {
+    // Red only where the edit can be used: a locked edit keeps the grey of the disabled palette,
+    // so that a colour never suggests that it can be corrected there.
     QPalette palette;
     if (conflict)
-        palette.setColor(QPalette::Text, Qt::red);
-    edit->setPalette(conflict ? palette : QPalette());
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(group, QPalette::Text, Qt::red);
+    edit->setPalette(palette);
     QFont font = edit->font();
     font.setBold(conflict);
     edit->setFont(font);
@@ -83,6 +87,8 @@ TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, tex
     Table->horizontalHeader()->setHighlightSections(false);
     Table->setSelectionMode(QAbstractItemView::NoSelection);
     Table->setFocusPolicy(Qt::NoFocus);
+    // Tab goes from edit to edit; the grid's own cursor would stop on the port and type cells.
+    Table->setTabKeyNavigation(false);
     Table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->verticalHeader()->setDefaultSectionSize(QLineEdit().sizeHint().height() + 4);
@@ -154,6 +160,14 @@ void TFVL::BuildRows() {
         AddRow(line);
     for (auto& marks : Marked)
         marks.assign(Rows.size(), false);
+    // Row by row: number, DDI, name, then the next row's number.
+    QLineEdit* previous = nullptr;
+    for (const TRow& row : Rows)
+        for (QLineEdit* edit : {row.Number, row.Ddi, row.Name}) {
+            if (previous)
+                QWidget::setTabOrder(previous, edit);
+            previous = edit;
+        }
     ApplyTypeTexts();
 }
 
@@ -357,6 +371,11 @@ void TFVL::NumberFromValue(TColumn column, int row) {
     request.Row = row;
     request.LastPort = RowCount();
     request.Width = static_cast<int>(LineNumberWidth);
+    if (const QTableWidgetItem* heading =
+            Table->horizontalHeaderItem(column == TColumn::Number ? NumberColumn : DdiColumn))
+        request.ColumnHeading = heading->text();
+    request.FirstLine = QString::fromStdString(
+        LineLabel(Edit(TColumn::Number, row)->text().toStdString(), static_cast<std::size_t>(row)));
     {
         TMessageInp dialog(this, Texts(), request);
         if (!RunNumberingDialog(dialog))

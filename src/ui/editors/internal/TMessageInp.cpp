@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -77,6 +78,20 @@ TMessageInp::TMessageInp(QWidget* owner, TNLS& texts, TNumberingRequest& request
 
     connect(Ok, &QPushButton::clicked, this, &TMessageInp::OkClicked);
     TTranslator(Nls).TranslateForm(this, true);
+    ShowTitle();
+}
+
+void TMessageInp::ShowTitle() {
+    if (!Request.ColumnHeading.isEmpty())
+        setWindowTitle(windowTitle() + QString::fromUtf8(" — ") + Request.ColumnHeading + ' ' +
+                       QString::fromStdString(Nls.GetText(InternalLineText::FromLine)) + ' ' + Request.FirstLine);
+    // The window manager draws the title, commonly in bold, beside the window's icon and up to
+    // three buttons of about the title bar's height each.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int buttons = 4 * style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    setMinimumWidth(
+        std::max(minimumSizeHint().width(), QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + buttons));
 }
 
 void TMessageInp::OkClicked() {

@@ -2,7 +2,8 @@
 // mouse down to a chosen last port, with an optional prefix and the choice to pass over
 // values divisible by 10. The two up-down controls, last port and number of ports, follow
 // each other. A run whose numbers would not fit the field is refused here, before anything
-// changes.
+// changes. The title names the column and the first row to number, and the dialog is made
+// wide enough to show it whole.
 #pragma once
 
 #include <QDialog>
@@ -25,6 +26,9 @@ struct TNumberingRequest {
     QString Prefix;
     QString Start = QStringLiteral("10");
     int Width = 4; // symbols a number may have
+    // Named in the title: the heading of the column to number and the label of the first row.
+    QString ColumnHeading;
+    QString FirstLine;
 };
 
 class TMessageInp : public QDialog {
@@ -42,6 +46,7 @@ public:
 
 private:
     void OkClicked();
+    void ShowTitle();
 
     TNLS& Nls;
     TNumberingRequest& Request;
