@@ -16,6 +16,9 @@ QComboBox* MakePortList(QWidget* parent) {
     auto* list = new QComboBox(parent);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for a device path, not only for "COM1".
+    list->setMinimumContentsLength(14);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     QStringList named;
     for (int n = 1; n <= ComNames; ++n) {
         const std::string name = "COM" + std::to_string(n);
@@ -65,7 +68,7 @@ int ChosenSpeed(const QComboBox* list) {
 
 QLineEdit* MakeAddressField(QWidget* parent) {
     auto* field = new QLineEdit(parent);
-    field->setInputMask(QStringLiteral("000.000.000.000;_"));
+    field->setInputMask(QStringLiteral("000.000.000.000; "));
     return field;
 }
 
