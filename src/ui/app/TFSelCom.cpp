@@ -25,6 +25,7 @@
 #include "app/TTranslator.h"
 #include "app/Tags.h"
 #include "link/DottedAddress.h"
+#include "link/LinkConstants.h"
 #include "link/PortSettings.h"
 
 namespace zelvo {
@@ -32,7 +33,8 @@ namespace zelvo {
 namespace {
 
 // The local transports in the order of the choice: COM, TCP/IP, UDP.
-constexpr std::array<int, 3> LocalTransports = {2, 1, 4};
+constexpr std::array<TTransportCode, 3> LocalTransports = {TTransportCode::Serial, TTransportCode::Tcp,
+                                                           TTransportCode::Udp};
 constexpr std::array<int, 4> LocalSpeeds = {9600, 19200, 38400, 57600};
 constexpr std::array<int, 5> ModemSpeeds = {9600, 19200, 38400, 57600, 115200};
 constexpr int LongestMilliseconds = 3'600'000;
@@ -178,7 +180,8 @@ QLayout* TFSelCom::BuildModemPage(QWidget* page) {
 
 void TFSelCom::Fill(const TSettings& settings) {
     const TSettings::TCommunication& comm = settings.Comm;
-    const auto* chosen = std::ranges::find(LocalTransports, comm.Local);
+    const auto* chosen =
+        std::ranges::find(LocalTransports, comm.Local, [](TTransportCode code) { return static_cast<int>(code); });
     Device->SetItemIndex(chosen == LocalTransports.end() ? -1 : static_cast<int>(chosen - LocalTransports.begin()));
     ShowActiveDevice(Device->ItemIndex());
 
@@ -202,9 +205,10 @@ void TFSelCom::Fill(const TSettings& settings) {
 }
 
 void TFSelCom::ShowActiveDevice(int index) {
-    ShowInUse(ComBox, index == 0);
-    ShowInUse(TcpBox, index == 1);
-    ShowInUse(UdpBox, index == 2);
+    const TTransportCode code = index >= 0 ? LocalTransports[static_cast<std::size_t>(index)] : TTransportCode::Closed;
+    ShowInUse(ComBox, code == TTransportCode::Serial);
+    ShowInUse(TcpBox, code == TTransportCode::Tcp);
+    ShowInUse(UdpBox, code == TTransportCode::Udp);
 }
 
 bool TFSelCom::Refuse(QWidget* field, int textId, const QString& detail) {
@@ -247,7 +251,7 @@ void TFSelCom::Store(TSettings& settings) const {
     TSettings::TCommunication& comm = settings.Comm;
     const TSettings::TCommunication defaults;
     if (const int index = Device->ItemIndex(); index >= 0)
-        comm.Local = LocalTransports[static_cast<std::size_t>(index)];
+        comm.Local = static_cast<int>(LocalTransports[static_cast<std::size_t>(index)]);
     // The next link opens the chosen transport.
     comm.Port = comm.Local;
     comm.Com = PortSettingsFor(ChosenPort(ComPortList), ChosenSpeed(ComSpeedList));
