@@ -1,6 +1,7 @@
 // Port settings strings, port names, and time-outs as poll ticks.
 #include <gtest/gtest.h>
 
+#include "link/DottedAddress.h"
 #include "link/PortSettings.h"
 #include "link/TLinkSettings.h"
 
@@ -61,6 +62,52 @@ TEST(PortSettings, ComNamesMapToTheSystemSerialPorts) {
     };
     for (const auto& [name, path] : cases)
         EXPECT_EQ(DevicePathOf(name), path) << name;
+}
+
+TEST(PortSettings, TheDialogReadsDeviceAndSpeedAndBuildsTheString) {
+    struct Case {
+        const char* Text;
+        std::string Device;
+        std::optional<std::int32_t> Speed;
+    };
+    for (const Case& c : {Case{"COM4:38400,N,8,1", "COM4", 38400},
+                          {"/dev/pts/7:57600,N,8,1", "/dev/pts/7", 57600},
+                          {"/dev/serial/by-path/pci-0:1:1.0 : 31250", "/dev/serial/by-path/pci-0:1:1.0", 31250},
+                          {"COM2", "COM2", std::nullopt},
+                          {"COM2:fast,N,8,1", "COM2", std::nullopt},
+                          {"COM2:,N,8,1", "COM2", std::nullopt},
+                          {"COM2:-9600,N,8,1", "COM2", std::nullopt}}) {
+        EXPECT_EQ(PortDeviceOf(c.Text), c.Device) << c.Text;
+        EXPECT_EQ(PortSpeedOf(c.Text), c.Speed) << c.Text;
+    }
+    EXPECT_EQ(PortSettingsFor("COM3", 115200), "COM3:115200,N,8,1");
+    const std::string typed = PortSettingsFor("/dev/pts/5", 9600);
+    EXPECT_EQ(PortDeviceOf(typed), "/dev/pts/5");
+    EXPECT_EQ(PortSpeedOf(typed), 9600);
+
+    EXPECT_EQ(ComNumberOf("COM8"), 8);
+    EXPECT_EQ(ComNumberOf("com12"), 12);
+    for (const char* name : {"COM0", "COM", "COMX", "/dev/ttyS0", "XCOM1"})
+        EXPECT_EQ(ComNumberOf(name), std::nullopt) << name;
+}
+
+TEST(DottedAddress, BlanksGoAndEachGroupMustBeAByte) {
+    const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+        {"127.0  .0  .1  ", "127.0.0.1"},
+        {"192.168.  1. 10", "192.168.1.10"},
+        {"010.000.001.255", "10.0.1.255"},
+        {"   .   .   .   ", ""},
+        {"", ""},
+        {"256.0  .0  .1  ", std::nullopt},
+        {"10 .0  .0  .999", std::nullopt},
+        {"10 .   .0  .1  ", std::nullopt},
+        {"10.0.1", std::nullopt},
+        {"10.0.0.1.5", std::nullopt},
+        {"1a.0.0.1", std::nullopt},
+        {"1000.0.0.1", std::nullopt},
+    };
+    for (const auto& [masked, address] : cases)
+        EXPECT_EQ(CompactDottedAddress(masked), address) << '"' << masked << '"';
 }
 
 TEST(LinkSettings, TimeOutsBecomeTicksWithinTheEngineCounters) {

@@ -136,12 +136,17 @@ TEST_F(SettingsFile, WrittenKeysSurviveARead) {
     s.Comm.ModemTone = false;
     s.Comm.IP = "10.0.0.7";
     s.Comm.IPHost = "pbx.example";
+    s.Comm.IPPort = 4321;
     s.Comm.UDPHost = "10.0.0.8";
     s.Comm.UDPPort = 5000;
+    s.Transfer.Interval = 4;
+    s.Transfer.TimeOut = 900;
+    s.Transfer.TimeOutUDP = 1200;
     s.AccLog = 777;
     s.Panel = {500, 300, 5, 6, 500};
     ASSERT_EQ(s.SaveWindowSettings(), TProfileError::None);
     ASSERT_EQ(s.SaveCommSettings(), TProfileError::None);
+    ASSERT_EQ(s.SavePollTimes(), TProfileError::None);
     ASSERT_EQ(s.SaveAccountingPosition(false), TProfileError::None);
     ASSERT_EQ(s.SavePanelSettings(), TProfileError::None);
     ASSERT_EQ(s.SaveLanguage("Spa"), TProfileError::None);
@@ -170,8 +175,13 @@ TEST_F(SettingsFile, WrittenKeysSurviveARead) {
     EXPECT_FALSE(r.Comm.ModemTone);
     EXPECT_EQ(r.Comm.IP, "10.0.0.7");
     EXPECT_EQ(r.Comm.IPHost, "pbx.example");
+    EXPECT_EQ(r.Comm.IPPort, 4321);
     EXPECT_EQ(r.Comm.UDPHost, "10.0.0.8");
     EXPECT_EQ(r.Comm.UDPPort, 5000);
+    EXPECT_EQ(r.Transfer.Interval, 4);
+    EXPECT_EQ(r.Transfer.TimeOut, 900);
+    EXPECT_EQ(r.Transfer.TimeOutUDP, 1200);
+    EXPECT_EQ(r.Timeouts().Answer, 225);
     EXPECT_EQ(r.AccLog, 777);
     EXPECT_EQ(r.Panel.Width, 500);
     EXPECT_EQ(r.Panel.Top, 6);
@@ -180,8 +190,8 @@ TEST_F(SettingsFile, WrittenKeysSurviveARead) {
     const std::string bytes = ReadBytes(Path);
     EXPECT_NE(bytes.find("[Spojen\xED]\r\nAccLog=777\r\n"), std::string::npos); // Windows-1250 on disk
     EXPECT_NE(bytes.find("ModemTone=0\r\n"), std::string::npos);                // booleans as 1 and 0
-    EXPECT_EQ(bytes.find("IPPort"), std::string::npos);                         // never written
-    EXPECT_EQ(bytes.find("ComTrace"), std::string::npos);
+    EXPECT_EQ(bytes.find("ComTrace"), std::string::npos);                       // never written
+    EXPECT_EQ(bytes.find("MaxError"), std::string::npos);
 }
 
 TEST_F(SettingsFile, AccountingPositionOfASiteStaysOutOfTheSettings) {

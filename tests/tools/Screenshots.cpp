@@ -1,20 +1,23 @@
 // Starts the program's main window against a running simulator, reads a configuration and
-// saves pictures of the main window and of the configuration window, for a person to look at.
+// saves pictures of the main window, the configuration window and the communication dialog,
+// for a person to look at.
 //
 //   zelvo_screenshots --port PORT --out FOLDER [--language CODE] [--topic TOPIC]
 //
 // With --topic the page of that topic is pictured too, as page-TOPIC.png.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QComboBox>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "app/TFSelCom.h"
 #include "app/TMainForm.h"
 #include "app/TQuestions.h"
 #include "config/TDataForm.h"
@@ -83,6 +86,13 @@ int main(int argc, char** argv) {
                 QTimer::singleShot(200, [&, configuration] {
                     if (parser.isSet(topic))
                         configuration->grab().save(folder.filePath("page-" + parser.value(topic) + ".png"));
+                    // The communication dialog, both pages.
+                    auto* dialog = new TFSelCom(&window, window.Language(), window.Settings());
+                    dialog->show();
+                    dialog->grab().save(folder.filePath("communication-local.png"));
+                    dialog->Pages()->setCurrentIndex(1);
+                    dialog->grab().save(folder.filePath("communication-modem.png"));
+                    delete dialog;
                     std::printf("saved pictures in %s\n", qPrintable(folder.path()));
                     for (TKonfigurace* w : window.ConfigurationWindows())
                         w->CloseQuestion = nullptr;

@@ -152,8 +152,17 @@ TProfileError TSettings::SaveCommSettings() {
         {SectionCommunic, "ModemTone", Flag(Comm.ModemTone)},
         {SectionCommunic, "IP", Comm.IP},
         {SectionCommunic, "IPHost", Comm.IPHost},
+        {SectionCommunic, "IPPort", std::to_string(Comm.IPPort)},
         {SectionCommunic, "UDPHost", Comm.UDPHost},
         {SectionCommunic, "UDPPort", std::to_string(Comm.UDPPort)},
+    });
+}
+
+TProfileError TSettings::SavePollTimes() {
+    return Commit({
+        {SectionSet, "Interval", std::to_string(Transfer.Interval)},
+        {SectionSet, "TimeOut", std::to_string(Transfer.TimeOut)},
+        {SectionSet, "TimeOutUDP", std::to_string(Transfer.TimeOutUDP)},
     });
 }
 

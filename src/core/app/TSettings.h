@@ -50,7 +50,8 @@ public:
         // shows a configuration window whole.
         bool Placed = false;
     };
-    // Section "Set": read at the first activation; only Lang is ever written.
+    // Section "Set": read at the first activation. Lang is written on a language change; the
+    // poll interval and the two answer time-outs by the communication dialog.
     struct TTransfer {
         std::string Lang = "Eng";
         int Interval = 10; // ms per poll tick
@@ -74,7 +75,7 @@ public:
         bool ModemTone = true;
         std::string IP = "127.0.0.1";
         std::string IPHost;
-        int IPPort = 1234; // never written
+        int IPPort = 1234;
         std::string UDPHost = "192.168.1.10";
         int UDPPort = 80;
         bool ComTrace = false; // never written
@@ -114,6 +115,8 @@ public:
     [[nodiscard]] TProfileError SaveLanguage(const std::string& code);
     [[nodiscard]] TProfileError SaveLastFolder(const std::string& folder);
     [[nodiscard]] TProfileError SaveCommSettings();
+    // Interval, TimeOut and TimeOutUDP of section "Set", as the communication dialog sets them.
+    [[nodiscard]] TProfileError SavePollTimes();
     // Main/PBXRoot, and AccLog unless a site is selected (a site keeps it in its own file).
     [[nodiscard]] TProfileError SaveAccountingPosition(bool siteSelected);
     [[nodiscard]] TProfileError SavePanelSettings();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <limits>
 #include <vector>
 
 namespace zelvo {
@@ -120,14 +121,40 @@ std::optional<TPortSettings> ParsePortSettings(std::string_view text, std::strin
     return settings;
 }
 
+std::optional<int> ComNumberOf(std::string_view name) {
+    if (name.size() <= 3 || (name[0] != 'C' && name[0] != 'c') || (name[1] != 'O' && name[1] != 'o') ||
+        (name[2] != 'M' && name[2] != 'm'))
+        return std::nullopt;
+    const auto number = Number(name.substr(3));
+    if (!number || *number < 1 || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(*number);
+}
+
 std::string DevicePathOf(std::string_view name) {
-    if (name.size() > 3 && (name[0] == 'C' || name[0] == 'c') && (name[1] == 'O' || name[1] == 'o') &&
-        (name[2] == 'M' || name[2] == 'm')) {
-        const auto number = Number(name.substr(3));
-        if (number && *number >= 1)
-            return "/dev/ttyS" + std::to_string(*number - 1);
-    }
+    if (const auto number = ComNumberOf(name))
+        return "/dev/ttyS" + std::to_string(*number - 1);
     return std::string(name);
+}
+
+std::string PortDeviceOf(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    return std::string(Trim(colon == std::string_view::npos ? text : text.substr(0, colon)));
+}
+
+std::optional<std::int32_t> PortSpeedOf(std::string_view text) {
+    const std::size_t colon = text.rfind(':');
+    if (colon == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view rest = text.substr(colon + 1);
+    const auto number = Number(Trim(rest.substr(0, rest.find(','))));
+    if (!number || *number <= 0 || *number > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(*number);
+}
+
+std::string PortSettingsFor(std::string_view device, std::int32_t speed) {
+    return std::string(device) + ':' + std::to_string(speed) + ",N,8,1";
 }
 
 } // namespace zelvo

@@ -37,4 +37,18 @@ std::optional<TPortSettings> ParsePortSettings(std::string_view text, std::strin
 // ("/dev/ttyS" + (n - 1)); any other name is a device path used as given.
 std::string DevicePathOf(std::string_view name);
 
+// n of a port name "COMn" (any letter case, n from 1); nothing for any other name.
+std::optional<int> ComNumberOf(std::string_view name);
+
+// The device name of a settings string: what stands before its last colon, without blanks
+// around it; the whole string when it has no colon.
+std::string PortDeviceOf(std::string_view text);
+
+// The baud rate a settings string names: the number between its last colon and the first
+// comma after it, whether or not a port can be set to it; nothing when that is no number.
+std::optional<std::int32_t> PortSpeedOf(std::string_view text);
+
+// The settings string of a device at a speed, no parity, 8 data bits and 1 stop bit.
+std::string PortSettingsFor(std::string_view device, std::int32_t speed);
+
 } // namespace zelvo

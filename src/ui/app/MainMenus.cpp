@@ -64,6 +64,7 @@ void TMainForm::BuildMenus() {
         {201, [this] { Mdi->cascadeSubWindows(); }},
         {202, [this] { Mdi->tileSubWindows(); }},
         {203, [this] { ArrangeIcons(Mdi); }},
+        {301, [this] { ChooseCommunicationDevice(); }},
         {401, [this] { ShowHelp(QStringLiteral("index.html")); }},
         {402, [this] { ShowHelp(QStringLiteral("search.html")); }},
         {403, [this] { ShowHelp(QStringLiteral("using.html")); }},
@@ -135,7 +136,7 @@ void TMainForm::BuildToolBar() {
         {101, QStyle::SP_FileIcon},      {102, QStyle::SP_DialogOpenButton}, {104, QStyle::SP_DialogSaveButton},
         {105, QStyle::SP_DriveFDIcon},   {117, QStyle::SP_FileDialogDetailedView},
         {108, QStyle::SP_ArrowDown}, {109, QStyle::SP_ArrowUp}, {401, QStyle::SP_DialogHelpButton},
-        {404, QStyle::SP_MessageBoxInformation}, {170, QStyle::SP_DialogCloseButton}};
+        {404, QStyle::SP_MessageBoxInformation}, {170, QStyle::SP_DialogCloseButton}, {301, QStyle::SP_DriveNetIcon}};
     for (const TToolEntry& entry : ToolBarEntries()) {
         if (entry.Command == LanguageButtons) {
             Tools->addSeparator();
@@ -186,6 +187,7 @@ void TMainForm::UpdateMenuItems() {
     enable(4005, open && !modemBlocks);
     enable(4021, open && activeHasIsdn);
     enable(4014, !Driver->IsOpen());
+    enable(301, !Driver->IsOpen());
     for (int tag : {4008, 4009, 4003, 4002, 103, 107, 104, 105, 117})
         enable(tag, open);
     enable(201, open);

@@ -70,7 +70,12 @@ TMainForm::TMainForm(const std::filesystem::path& programPath, const std::filesy
     UpdateCaption();
 
     connect(&TimerTime, &QTimer::timeout, this, &TMainForm::TimerTimeTick);
-    connect(Driver.get(), &TLinkDriver::TransportShown, this, [this](const QString& name) { Panels[0]->setText(name); });
+    connect(Driver.get(), &TLinkDriver::TransportShown, this, [this](const QString& name) {
+        Panels[0]->setText(name);
+        // The communication device can be chosen only while the link is closed; the link
+        // shows its transport before it counts as open, so the menus look once it is done.
+        QMetaObject::invokeMethod(this, [this] { UpdateMenuItems(); }, Qt::QueuedConnection);
+    });
     connect(Driver.get(), &TLinkDriver::StatusShown, this, [this](const QString& text) { Panels[3]->setText(text); });
     connect(Driver.get(), &TLinkDriver::LinkError, this, [this](const QString& message) {
         TQuestions::Inform(this, windowTitle(), message, QMessageBox::Critical);

@@ -84,6 +84,8 @@ public:
     void PrintActive();
     void FactoryValues();
     void ChangeUser();
+    // The communication dialog; its OK saves the settings and gives them to the link.
+    void ChooseCommunicationDevice();
     void SetLanguage(const QString& code);
     void ShowAbout();
     void ShowHelp(const QString& page);
