@@ -9,7 +9,7 @@ build=${BUILD:-build}
 cmake --build "$build" --target zelvo_screenshots zelvo-sim zelvo_lang >/dev/null
 sim=$(find "$build" -name zelvo-sim -type f -perm -u+x | head -n 1)
 out=$(mktemp -d)
-"$sim" --supervisor-password 4629 --internal "${INTERNAL:-24}" --system-phones 4 --external 6 --em 2 --gsm 2 --isdn 4 --no-udp --no-pty --tcp-port 0 >"$out/sim.out" &
+"$sim" --delay 2 --supervisor-password 4629 --internal "${INTERNAL:-24}" --system-phones 4 --external 6 --em 2 --gsm 2 --isdn 4 --no-udp --no-pty --tcp-port 0 >"$out/sim.out" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do grep -q '^ready' "$out/sim.out" 2>/dev/null && break; sleep 0.05; done

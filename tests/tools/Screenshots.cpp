@@ -51,9 +51,15 @@ int main(int argc, char** argv) {
     window.show();
 
     // The password dialog gets the factory supervisor password of the simulator's exchange.
-    TDataForm::OnShown = [&folder](TDataForm& form) {
+    // The second read is cancelled halfway, to picture an incomplete configuration.
+    bool cancelHalfway = false;
+    TDataForm::OnShown = [&folder, &cancelHalfway](TDataForm& form) {
         if (!(form.Style() & DialogStyle::Password)) {
-            form.grab().save(folder.filePath("transfer-dialog.png"));
+            // Pictured while it moves, with its progress bar part-way.
+            const QString name = cancelHalfway ? "transfer-dialog-cancelled.png" : "transfer-dialog.png";
+            QTimer::singleShot(250, &form, [&form, &folder, name] { form.grab().save(folder.filePath(name)); });
+            if (cancelHalfway)
+                QTimer::singleShot(400, &form, [&form] { form.Button(TButtonSlot::First)->click(); });
             return;
         }
         form.grab().save(folder.filePath("password-dialog.png"));
@@ -93,6 +99,9 @@ int main(int argc, char** argv) {
                     dialog->Pages()->setCurrentIndex(1);
                     dialog->grab().save(folder.filePath("communication-modem.png"));
                     delete dialog;
+                    cancelHalfway = true;
+                    window.Import();
+                    window.grab().save(folder.filePath("incomplete-window.png"));
                     std::printf("saved pictures in %s\n", qPrintable(folder.path()));
                     for (TKonfigurace* w : window.ConfigurationWindows())
                         w->CloseQuestion = nullptr;

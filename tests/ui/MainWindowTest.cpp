@@ -312,15 +312,24 @@ TEST(MainWindow, ACancelledReadIsIncompleteAndNeverWritten) {
     EXPECT_EQ(window->AccessStatus()->text(), m.LanguageText("Eng", 9708));
 
     // To exchange is refused with its own message, and nothing is written.
-    const QString readLog = sim.Errors();
-    EXPECT_FALSE(readLog.contains("> 01")) << "a read writes nothing";
+    // What the simulator logged, once it has logged everything it will.
+    const auto drainLog = [&sim] {
+        QString log;
+        for (int quiet = 0; quiet < 3;) {
+            QTest::qWait(30);
+            const QString more = sim.Errors();
+            log += more;
+            quiet = more.isEmpty() ? quiet + 1 : 0;
+        }
+        return log;
+    };
+    EXPECT_FALSE(drainLog().contains("> 01")) << "a read writes nothing";
     TQuestions::Reset();
     window->Image().AccessLevel = Access::Supervisor; // even with access
     m.Window->Export();
     ASSERT_EQ(TQuestions::Recorded().size(), 1u);
     EXPECT_TRUE(TQuestions::Recorded()[0].Text.startsWith(m.LanguageText("Eng", 9702).left(30)));
-    QTest::qWait(50);
-    EXPECT_FALSE(sim.Errors().contains("> ")) << "To exchange sent a request";
+    EXPECT_FALSE(drainLog().contains("> ")) << "To exchange sent a request";
 
     // Save asks; No keeps everything as it was.
     TQuestions::Reset();
