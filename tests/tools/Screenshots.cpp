@@ -101,11 +101,13 @@ int main(int argc, char** argv) {
                     delete dialog;
                     cancelHalfway = true;
                     window.Import();
-                    window.grab().save(folder.filePath("incomplete-window.png"));
-                    std::printf("saved pictures in %s\n", qPrintable(folder.path()));
-                    for (TKonfigurace* w : window.ConfigurationWindows())
-                        w->CloseQuestion = nullptr;
-                    QApplication::exit(0);
+                    QTimer::singleShot(300, [&] {
+                        window.grab().save(folder.filePath("incomplete-window.png"));
+                        std::printf("saved pictures in %s\n", qPrintable(folder.path()));
+                        for (TKonfigurace* w : window.ConfigurationWindows())
+                            w->CloseQuestion = nullptr;
+                        QApplication::exit(0);
+                    });
                 });
             });
         });

@@ -321,6 +321,9 @@ void TKonfigurace::ShowState() {
                               : Data->AccessLevel == Access::Supervisor ? 9707
                                                                         : 9708));
     StatePanel->setText(Data->Incomplete() ? text(9701) : QString());
+    // A status line squeezes its panels when one of them stretches: each keeps room for its text.
+    for (QLabel* panel : {OriginPanel, LinkPanel, AccessPanel, StatePanel})
+        panel->setMinimumWidth(panel->fontMetrics().horizontalAdvance(panel->text()) + 2 * panel->margin() + 4);
     UpdateCaption();
 }
 
