@@ -19,6 +19,7 @@
 #include "app/TQuestions.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "editors/internal/InternalLineTexts.h"
 #include "editors/internal/InternalLineFields.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TFVL.h"
@@ -343,7 +344,7 @@ TEST(InternalLinesPage, FromAValueOnTheLastRowWithSkipPassesOverThirty) {
     TFVL& page = f.Open();
     page.Edit(TColumn::Number, 5)->clear(); // the title names the row by its port now
     AnswerNumbering(page, [](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(9740) + " P6")) << dialog.windowTitle().toStdString();
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(InternalLineText::FromLine) + " P6")) << dialog.windowTitle().toStdString();
         EXPECT_EQ(dialog.StartEdit()->text(), "10");
         EXPECT_EQ(dialog.ToPortEdit()->minimum(), 6);
         EXPECT_EQ(dialog.ToPortEdit()->maximum(), 6);
@@ -363,7 +364,7 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     TFixture f(8);
     TFVL& page = f.Open();
     AnswerNumbering(page, [](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(9740) + " 13"))
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(InternalLineText::FromLine) + " 13"))
             << dialog.windowTitle().toStdString();
         // From row 3 (index 2): up to port 8, or 6 ports.
         EXPECT_EQ(dialog.ToPortEdit()->value(), 8);
@@ -384,7 +385,7 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
 
     // With a prefix, without the skip.
     AnswerNumbering(page, [](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(9740) + " 11"))
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(InternalLineText::FromLine) + " 11"))
             << dialog.windowTitle().toStdString();
         dialog.StartEdit()->setText("9");
         dialog.PrefixEdit()->setText("2");

@@ -33,7 +33,7 @@ inline constexpr int FromValue = 3005;
 // Texty: messages.
 inline constexpr int WarningCaption = 2011;
 inline constexpr int NumbersTooLong = 6606;
-inline constexpr int FromLine = 9740; // in the numbering dialog's title: "<column> from line <label>"
+inline constexpr int FromLine = 9712; // in the numbering dialog's title: "<column> from line <label>"
 } // namespace InternalLineText
 
 // With the port class names and the party targets.
