@@ -3,15 +3,10 @@
 #include <cstdio>
 #include <fstream>
 #include <limits>
-#include <random>
 #include <system_error>
 #include <unordered_set>
 
-#if __has_include(<unistd.h>)
-#include <unistd.h>
-#define ZELVO_HAVE_FSYNC 1
-#endif
-
+#include "storage/SafeWrite.h"
 #include "text/CaseFold.h"
 #include "text/Cp1250.h"
 #include "text/Utf8.h"
@@ -117,16 +112,6 @@ std::optional<int> ParseInteger(std::string_view text) {
     if (result < std::numeric_limits<int>::min() || result > std::numeric_limits<int>::max())
         return std::nullopt;
     return static_cast<int>(result);
-}
-
-std::string UniqueSuffix() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    static const char* digits = "0123456789abcdef";
-    std::string suffix;
-    auto value = generator();
-    for (int i = 0; i < 12; ++i, value >>= 4)
-        suffix += digits[value & 0xF];
-    return suffix;
 }
 
 } // namespace
@@ -456,48 +441,12 @@ TProfileRead TProfileFile::Read(const fs::path& path) {
 TProfileError TProfileFile::Write(const fs::path& path) const {
     if (ParseDamage == TProfileError::UnsupportedEncoding)
         return TProfileError::UnsupportedEncoding;
-    std::error_code error;
-    // Write through a link to the file it names, so the link stays a link.
-    fs::path target = path;
-    if (fs::is_symlink(fs::symlink_status(path, error))) {
-        const fs::path resolved = fs::weakly_canonical(path, error);
-        if (error)
-            return TProfileError::WriteFailed;
-        target = resolved;
-    }
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string bytes = Serialise();
-
-    fs::path temporary;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 8 && !file; ++attempt) {
-        std::string name(1, '.');
-        name.append(target.filename().string()).append(1, '.').append(UniqueSuffix()).append(".tmp");
-        temporary = folder / name;
-        // "x": fail rather than follow or reuse a name someone else created.
-        file = std::fopen(temporary.string().c_str(), "wbx");
-    }
-    if (!file)
-        return TProfileError::WriteFailed;
-    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    written = std::fflush(file) == 0 && written;
-#ifdef ZELVO_HAVE_FSYNC
-    written = ::fsync(::fileno(file)) == 0 && written;
-#endif
-    written = std::fclose(file) == 0 && written;
-    if (written) {
-        const auto existing = fs::status(target, error);
-        if (!error && fs::exists(existing))
-            fs::permissions(temporary, existing.permissions(), error);
-        error.clear();
-        fs::rename(temporary, target, error);
-        written = !error;
-    }
-    if (!written) {
-        fs::remove(temporary, error);
-        return TProfileError::WriteFailed;
-    }
-    return TProfileError::None;
+    const std::string text = Serialise();
+    std::string reason;
+    // Settings and site files hold technicians' password data: a new one is the owner's alone.
+    const auto bytes = std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    return WriteFileSafely(path, bytes, reason, TNewFileAccess::OwnerOnly) ? TProfileError::None
+                                                                           : TProfileError::WriteFailed;
 }
 
 TProfileError TProfileFile::Update(const fs::path& path, const std::function<void(TProfileFile&)>& edit) {

@@ -20,6 +20,7 @@
 #include "engine/TTableBlock.h"
 #include "engine/TTransferEngine.h"
 #include "link/Crc32.h"
+#include "storage/SafeWrite.h"
 
 namespace zelvo {
 
@@ -76,35 +77,6 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(const std::filesystem::pa
         return std::nullopt;
     }
     return bytes;
-}
-
-// Writes through a temporary file in the same folder and renames it over the target.
-bool WriteWholeFile(const std::filesystem::path& path, ConstBytes bytes, std::string& reason) {
-    std::filesystem::path temporary = path;
-    temporary += ".saving";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) {
-            reason = "cannot create " + temporary.string();
-            return false;
-        }
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            reason = "write error (disk full?)";
-            out.close();
-            std::filesystem::remove(temporary);
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) {
-        reason = error.message();
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
 }
 
 void PutRecord(std::vector<std::uint8_t>& out, std::uint32_t& crc, ConstBytes payload) {
@@ -230,7 +202,7 @@ TFileResult SaveFile(TData& data, const std::filesystem::path& path, TOperationR
 
     const std::vector<std::uint8_t> bytes = BuildFileBytes(data);
     std::string reason;
-    if (!WriteWholeFile(path, bytes, reason)) {
+    if (!WriteFileSafely(path, bytes, reason)) {
         const std::string detail = path.string() + ": " + reason;
         runner.ShowMessage(Text(data, 2031), Text(data, 9700) + "\n" + detail, TMessageIcon::Error);
         return {TFileStatus::WriteFailed, detail};
