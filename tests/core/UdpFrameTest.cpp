@@ -56,6 +56,40 @@ TEST(UdpReassembly, SplitAnswerIsWholeOnlyWithItsSecondDatagram) {
     }
 }
 
+// A frame whose last CRC byte is 0xEE is whole before the doubled copy of that byte comes;
+// the copy may come in a datagram of its own, even after the next request went out, or in
+// front of the next answer. Either way the next answer is read whole.
+TEST(UdpReassembly, TheLateCopyOfAFinal0xEEDoesNotSpoilTheNextAnswer) {
+    ByteVector payload;
+    ByteVector datagram;
+    for (int n = 0; n < 0x10000 && !(datagram.size() > 2 && datagram.back() == 0xEE && datagram.rbegin()[1] == 0xEE); ++n) {
+        payload = {0x00, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8)};
+        datagram = BuildUdpFrame(0x05, payload);
+    }
+    ASSERT_EQ(datagram.back(), 0xEE) << "no payload found whose CRC ends in 0xEE";
+    const ByteVector withoutCopy(datagram.begin(), datagram.end() - 1);
+    const ByteVector next{0x00, 0x0F, 0x01, 0x42};
+    const ByteVector nextDatagram = BuildUdpFrame(0x06, next);
+    ByteVector copyThenNext{0xEE};
+    copyThenNext.insert(copyThenNext.end(), nextDatagram.begin(), nextDatagram.end());
+
+    for (const bool clearBetween : {false, true}) {
+        SCOPED_TRACE(clearBetween ? "a new request between" : "no request between");
+        TUdpReassembly apart;
+        ASSERT_EQ(apart.Feed(withoutCopy).value().Payload, payload);
+        if (clearBetween)
+            apart.Clear();
+        EXPECT_FALSE(apart.Feed(ByteVector{0xEE}));
+        EXPECT_EQ(apart.Feed(nextDatagram).value().Payload, next);
+
+        TUdpReassembly joined;
+        ASSERT_EQ(joined.Feed(withoutCopy).value().Payload, payload);
+        if (clearBetween)
+            joined.Clear();
+        EXPECT_EQ(joined.Feed(copyThenNext).value().Payload, next);
+    }
+}
+
 TEST(UdpReassembly, BrokenAnswersAreDroppedAndTheAreaRecovers) {
     const ByteVector good = BuildUdpFrame(0x01, ByteVector{0x00, 0x64, 0x00});
     struct Case {

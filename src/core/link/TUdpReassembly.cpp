@@ -11,6 +11,15 @@ void TUdpReassembly::Clear() {
 }
 
 std::optional<TUdpFrame> TUdpReassembly::Feed(ConstBytes datagram) {
+    // The doubled copy of a frame's last byte may come in a datagram of its own, even after
+    // the next request went out; taken for a start byte it would shift the next answer.
+    const bool copyMayFollow = AwaitingCopy;
+    AwaitingCopy = false;
+    if (copyMayFollow && Fill == 0 && !datagram.empty() && datagram[0] == Frame::Start &&
+        (datagram.size() == 1 || datagram[1] != Frame::Start2))
+        datagram = datagram.subspan(1);
+    if (datagram.empty())
+        return std::nullopt;
     if (datagram.size() > Area.size() - Fill) {
         Clear();
         return std::nullopt;
@@ -33,6 +42,9 @@ std::optional<TUdpFrame> TUdpReassembly::Feed(ConstBytes datagram) {
     if (Undoubled.size() < length + 6)
         return std::nullopt;
 
+    // The frame is whole; a last byte of 0xEE whose copy has not come yet is answered now, and
+    // the copy is recognised when it comes.
+    const bool copyPending = LastKeptStart && Undoubled.size() == length + 6;
     std::optional<TUdpFrame> frame;
     if (length >= 1) {
         frame.emplace();
@@ -40,6 +52,7 @@ std::optional<TUdpFrame> TUdpReassembly::Feed(ConstBytes datagram) {
         frame->Payload.assign(Undoubled.begin() + 3, Undoubled.begin() + 3 + static_cast<std::ptrdiff_t>(length - 1));
     }
     Clear(); // bytes beyond the frame are discarded
+    AwaitingCopy = copyPending;
     return frame;
 }
 

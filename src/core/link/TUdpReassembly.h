@@ -38,6 +38,9 @@ private:
     // doubled copy may follow.
     std::vector<std::uint8_t> Undoubled;
     bool LastKeptStart = false;
+    // The last answer ended with a 0xEE whose doubled copy had not arrived; Clear keeps it,
+    // since the copy may come after the next request.
+    bool AwaitingCopy = false;
 };
 
 } // namespace zelvo
