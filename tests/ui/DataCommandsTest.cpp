@@ -20,6 +20,7 @@
 #include "config/file/ConfigFile.h"
 #include "editors/TDForm.h"
 #include "editors/TKonfigurace.h"
+#include "editors/internal/TFVL.h"
 #include "io/IoSupport.h"
 #include "support/TOldestFile.h"
 #include "support/TTempDir.h"
@@ -232,6 +233,20 @@ TEST(DataCommands, ChangeUserCancelledLeavesTheUserLevel) {
     EXPECT_EQ(window->Image().AccessLevel, Access::None);
     EXPECT_TRUE(c.Window->ConfigurationWindows().contains(window));
     EXPECT_FALSE(window->Page()->Editable() && window->Page()->SupervisorOnly);
+}
+
+TEST(DataCommands, ChangeUserKeepsTheEditsOfThePageShown) {
+    Commands c;
+    c.TypeSupervisor = true;
+    c.Window->NewConfiguration();
+    TKonfigurace* window = c.Active();
+    window->Image().Table(TTableId::CapacityHeader)[2] = 2; // two internal lines
+    window->ShowTopic(2);
+    auto* page = qobject_cast<TFVL*>(window->Page());
+    ASSERT_NE(page, nullptr);
+    page->NameEdit(0)->setText("Recepce");
+    c.Window->ChangeUser(); // the supervisor again; the page is loaded anew from the image
+    EXPECT_EQ(qobject_cast<TFVL*>(window->Page())->NameEdit(0)->text().trimmed(), "Recepce");
 }
 
 TEST(DataCommands, FactoryValuesAskFirstAndKeepTheCounts) {
