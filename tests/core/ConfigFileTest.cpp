@@ -8,6 +8,7 @@
 #include "config/TData.h"
 #include "config/Version.h"
 #include "config/file/ConfigFile.h"
+#include "storage/SafeWrite.h"
 #include "engine/TransferOperations.h"
 #include "link/Crc32.h"
 #include "support/TModelRunner.h"
@@ -269,12 +270,16 @@ TEST(ConfigFile, SavingNeverChangesThePasswordsAndAFailedSaveKeepsTheOldFile) {
         EXPECT_EQ(result.Status, TFileStatus::WriteFailed);
         ASSERT_FALSE(f.Runner.Messages.empty());
         EXPECT_EQ(f.Runner.Messages.back().Caption, T(2031));
+        // The configuration file's own text, then the path and the system's reason.
+        EXPECT_EQ(f.Runner.Messages.back().Text.rfind(T(9700) + "\n", 0), 0u);
         EXPECT_EQ(ReadBytes(path), before);
     }
     const TFileResult missingFolder = SaveFile(f.Data, f.Dir / "no" / "such" / "folder.cfg", f.Runner);
     EXPECT_EQ(missingFolder.Status, TFileStatus::WriteFailed);
+    ASSERT_FALSE(f.Runner.Messages.empty());
+    EXPECT_EQ(f.Runner.Messages.back().Text.rfind(T(9700) + "\n", 0), 0u) << f.Runner.Messages.back().Text;
     EXPECT_TRUE(std::equal(passwords.begin(), passwords.end(), f.Data.Table(TTableId::GlobalSettings).begin() + 89));
-    EXPECT_FALSE(std::filesystem::exists(f.Dir / "kept.cfg.saving"));
+    EXPECT_FALSE(std::filesystem::exists(SavingPathOf(f.Dir / "kept.cfg")));
 }
 
 TEST(ConfigFile, OverwritingAFileOfAnotherLevelAsksFirst) {
