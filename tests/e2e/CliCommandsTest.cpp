@@ -15,14 +15,6 @@
 namespace zelvo::e2e {
 namespace {
 
-QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 const QStringList Quick = {"--interval", "2", "--timeout", "2000"};
 
 // A saved configuration of the test exchange at the given level, and its password.
@@ -315,6 +307,23 @@ TEST(CliLinks, UnreachableLinksEndWithTheReason) {
     const TCliRun refused = RunCli(QStringList{"identify", "--tcp", closedPort} + Quick);
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_TRUE(Has(refused.Err, "identify failed: cannot connect to " + closedPort.toStdString())) << refused.Err;
+
+    // A read ends on the socket's word, not after waiting out time-outs: the progress shows the
+    // reason and no repetition, and the file that was there stays as it was.
+    test::TTempDir dir;
+    const auto out = dir / "kept.cfg";
+    test::WriteBytes(out, "an earlier read");
+    const QStringList patient = {"--interval", "2", "--timeout", "20000", "--retries", "5"};
+    const TCliRun read =
+        RunCli(QStringList{"read", "--tcp", closedPort, "--out", Q(out), "--password", "1234"} + patient);
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_TRUE(Has(read.Err, "The exchange cannot be reached:  Connection refused\n")) << read.Err;
+    EXPECT_TRUE(Has(read.Err, "read failed: cannot connect to " + closedPort.toStdString() + ": Connection refused"))
+        << read.Err;
+    EXPECT_FALSE(Has(read.Err, "(retry")) << read.Err;
+    EXPECT_EQ(test::ReadBytes(out), "an earlier read");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+              1); // no temporary file left either
 
     const TCliRun missing = RunCli(QStringList{"identify", "--serial", "/dev/no-such-zelvo-port"} + Quick);
     EXPECT_EQ(missing.ExitCode, 1);

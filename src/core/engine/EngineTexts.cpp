@@ -5,6 +5,7 @@
 
 #include "engine/BlockSequence.h"
 #include "engine/TDialogStyle.h"
+#include "engine/TLinkFault.h"
 #include "engine/blocks/OlderLayouts.h"
 
 namespace zelvo {
@@ -46,6 +47,8 @@ std::vector<TTextKey> EngineTexts() {
         texty(7000 + block);
     for (const std::uint8_t type : ModuleTypes)
         texty(ModuleTypeText(type));
+    for (const TLinkFault fault : {TLinkFault::Unreachable, TLinkFault::Lost})
+        texty(LinkFaultText(fault));
     for (const auto misfit : {TOlderLayoutMisfit::TooManyDialRecords, TOlderLayoutMisfit::RoutesBeyondOlder,
                               TOlderLayoutMisfit::RouteNameTooLong, TOlderLayoutMisfit::FourSymbolNumbers,
                               TOlderLayoutMisfit::OlderThan170})
