@@ -31,6 +31,12 @@ int Fail(int exitCode, const std::string& line) {
     return exitCode;
 }
 
+int UsageError(const std::string& line) {
+    std::fprintf(stderr, "zelvo-cli: %s\nTry 'zelvo-cli --help'.\n", line.c_str());
+    std::fflush(stderr);
+    return Exit::Usage;
+}
+
 int AccessRefused(const TCliRunner& runner) {
     if (runner.PasswordMissing)
         return Fail(Exit::AccessRefused, "access refused: no password given (use --password, or run on a terminal)");

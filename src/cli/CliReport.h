@@ -20,6 +20,9 @@ std::string OneLine(std::string_view text);
 void Report(const std::string& line);
 // Reports and gives the exit code back, so a verb can end with it.
 int Fail(int exitCode, const std::string& line);
+// Reports a command line that cannot be used as it stands, with where to look for help;
+// gives Exit::Usage back.
+int UsageError(const std::string& line);
 
 // The end of a command whose password was refused or could not be asked.
 int AccessRefused(const TCliRunner& runner);

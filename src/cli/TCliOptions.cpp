@@ -283,7 +283,8 @@ std::string UsageText() {
            "  --trace FILE    append the serial link's Out:/Inp: lines to FILE\n"
            "\n"
            "The password answers the access question: the user's, or with --supervisor the\n"
-           "supervisor's. Without --password it is asked for on the terminal.\n"
+           "supervisor's. Without --password it is asked for on the terminal; with no terminal\n"
+           "to ask on, --password is needed.\n"
            "\n"
            "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error.\n";
 }

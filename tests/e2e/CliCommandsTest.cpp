@@ -133,14 +133,15 @@ TEST(CliConvert, TheOldestLayoutBecomesACurrentFile) {
     EXPECT_TRUE(Has(described.Out, "internal lines  6\n")) << described.Out;
 
     const auto converted = dir / "new.cfg";
-    // Refused without the right password, and then nothing is written.
-    for (const QStringList& password : {QStringList{"--password", "1357"}, QStringList{}}) {
-        const TCliRun refused = RunCli(QStringList{"convert", Q(oldest), Q(converted)} + password);
-        EXPECT_EQ(refused.ExitCode, 3) << refused.Err;
-        EXPECT_TRUE(Has(refused.Err, "access refused")) << refused.Err;
-        EXPECT_FALSE(std::filesystem::exists(converted));
-    }
-    EXPECT_TRUE(Has(RunCli({"convert", Q(oldest), Q(converted)}).Err, "no password given"));
+    // Refused without the right password, and then nothing is written; without any password
+    // and no terminal to ask on, the command line is not enough.
+    const TCliRun refused = RunCli({"convert", Q(oldest), Q(converted), "--password", "1357"});
+    EXPECT_EQ(refused.ExitCode, 3) << refused.Err;
+    EXPECT_TRUE(Has(refused.Err, "access refused")) << refused.Err;
+    const TCliRun unasked = RunCli({"convert", Q(oldest), Q(converted)});
+    EXPECT_EQ(unasked.ExitCode, 2) << unasked.Err;
+    EXPECT_TRUE(Has(unasked.Err, "no password given")) << unasked.Err;
+    EXPECT_FALSE(std::filesystem::exists(converted));
 
     const TCliRun run = RunCli({"convert", Q(oldest), Q(converted), "--password", "1357", "--supervisor"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -231,8 +232,9 @@ TEST(CliRefusal, AWrongPasswordWritesNoFileAndSendsNothing) {
         TSim sim(exchange);
         ASSERT_TRUE(sim.Ready()) << sim.Errors();
         const auto out = saved.Dir / "read.cfg";
+        const QString wrong = saved.Password == "9999" ? "9998" : "9999";
         const TCliRun read = RunCli(QStringList{"read"} + sim.Link(TTransport::Tcp) + Quick +
-                                    QStringList{"--out", Q(out), "--password", "wrong"});
+                                    QStringList{"--out", Q(out), "--password", wrong});
         EXPECT_EQ(read.ExitCode, 3) << read.Err;
         EXPECT_TRUE(Has(read.Err, "access refused: the password was not accepted")) << read.Err;
         EXPECT_FALSE(std::filesystem::exists(out));
