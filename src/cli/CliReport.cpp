@@ -5,6 +5,7 @@
 #include "ExitCodes.h"
 #include "TCliRunner.h"
 #include "config/file/ConfigFile.h"
+#include "text/TNLS.h"
 
 namespace zelvo::cli {
 
@@ -70,6 +71,10 @@ int FileFailed(const std::string& path, const TFileResult& result, bool explaine
         break;
     }
     return Fail(Exit::FileError, line);
+}
+
+int NotConfigurationFile(const TNLS& texts, const std::string& path) {
+    return Fail(Exit::FileError, path + ": " + OneLine(texts.GetText(9722)));
 }
 
 std::string LevelName(unsigned level) {

@@ -7,6 +7,7 @@
 
 namespace zelvo {
 class TData;
+class TNLS;
 struct TFileResult;
 } // namespace zelvo
 
@@ -29,6 +30,10 @@ int AccessRefused(const TCliRunner& runner);
 // The end of a command whose file operation failed. A failure the file operation has already
 // shown a message for gets only what that message lacks.
 int FileFailed(const std::string& path, const TFileResult& result, bool explained);
+
+// The end of a command given a file that is not a configuration file at all; every command
+// that takes one says it in the same words.
+int NotConfigurationFile(const TNLS& texts, const std::string& path);
 
 std::string LevelName(unsigned level);
 

@@ -16,6 +16,19 @@ namespace {
 
 const QStringList Quick = {"--interval", "2", "--timeout", "2000"};
 
+std::size_t FilesIn(const std::filesystem::path& folder) {
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// A password the exchange of the setup does not have.
+
+QString WrongPassword(const sim::TExchangeSetup& setup) {
+    test::TTestHost host;
+    const std::string right = UserPassword(*ReadInProcess(host, setup));
+    return right == "9999" ? "9998" : "9999";
+}
+
 TEST(CliPassword, OneNothingTakesOrNoneAtAllEndsTheCommandBeforeTheLinkOpens) {
     TSim sim(SimArguments(ExchangeSetup(0x0220, 1)) + QStringList{"--no-udp", "--no-pty", "--log"});
     ASSERT_TRUE(sim.Ready()) << sim.Errors();
@@ -47,6 +60,90 @@ TEST(CliPassword, OneNothingTakesOrNoneAtAllEndsTheCommandBeforeTheLinkOpens) {
     }
     EXPECT_EQ(sim.Stop(), 0);
     EXPECT_FALSE(Has(sim.Errors(), "tcp >")) << "a request was sent";
+}
+
+TEST(CliFiles, AFileThatIsNoConfigurationIsRefusedInTheSameWordsByEveryCommand) {
+    test::TTempDir dir;
+    const auto converted = dir / "converted.cfg";
+    for (const auto& [name, bytes] : {std::pair{"junk.cfg", "hello, world"}, std::pair{"empty.cfg", ""}}) {
+        SCOPED_TRACE(name);
+        const auto path = dir / name;
+        test::WriteBytes(path, bytes);
+        const std::string said = "zelvo-cli: " + path.string() + ": The file is not a configuration file.\n";
+        // The write never gets as far as its link, which leads nowhere.
+        const QStringList commands[] = {
+            {"info", Q(path)},
+            {"convert", Q(path), Q(converted), "--password", "1234"},
+            {"write", "--tcp", "127.0.0.1:1", "--in", Q(path), "--password", "1234"},
+        };
+        for (const QStringList& command : commands) {
+            SCOPED_TRACE(command.first().toStdString());
+            const TCliRun run = RunCli(command);
+            EXPECT_EQ(run.ExitCode, 4);
+            EXPECT_EQ(run.Err, said);
+            EXPECT_TRUE(run.Out.empty()) << run.Out;
+        }
+        EXPECT_FALSE(std::filesystem::exists(converted));
+    }
+}
+
+TEST(CliFiles, AConfigurationFileThatCannotBeWrittenIsSaidSoAndNothingIsWritten) {
+    const std::string text = "The configuration file could not be written:";
+    test::TTempDir dir;
+    const auto nowhere = dir / "no-such-folder" / "x.cfg";
+    const auto taken = dir / "taken.cfg";
+    std::filesystem::create_directory(taken);
+    {
+        // A read is refused before the link opens.
+        TSim sim(SimArguments(ExchangeSetup(0x0220, 1)) + QStringList{"--no-udp", "--no-pty", "--log"});
+        ASSERT_TRUE(sim.Ready()) << sim.Errors();
+        for (const auto& [out, why] : {std::pair{nowhere, "no such folder"}, std::pair{taken, "a folder"}}) {
+            SCOPED_TRACE(out.filename().string());
+            const TCliRun run = RunCli(QStringList{"read"} + sim.Link(TTransport::Tcp) + Quick +
+                                       QStringList{"--out", Q(out), "--password", "1234"});
+            EXPECT_EQ(run.ExitCode, 4);
+            EXPECT_TRUE(Has(run.Err, "zelvo-cli: " + text + " " + out.string() + ": " + why)) << run.Err;
+        }
+        EXPECT_EQ(sim.Stop(), 0);
+        EXPECT_FALSE(Has(sim.Errors(), "tcp >")) << "a request was sent";
+    }
+    // A save that fails after the file was loaded gives the system's reason after the text.
+    const auto oldest = dir / "old.cfg";
+    test::WriteBytes(oldest, test::TOldestFile().Text());
+    const TCliRun convert = RunCli({"convert", Q(oldest), Q(nowhere), "--password", "1357", "--supervisor"});
+    EXPECT_EQ(convert.ExitCode, 4);
+    EXPECT_TRUE(Has(convert.Err, text + " " + nowhere.string() + ": ")) << convert.Err;
+    EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
+    EXPECT_TRUE(std::filesystem::is_empty(taken));
+    EXPECT_EQ(FilesIn(dir.Path()), 2u); // the oldest file and the folder in the way
+}
+
+TEST(CliRead, AReadThatFailsOrIsRefusedLeavesTheFileThatWasThere) {
+    const sim::TExchangeSetup setup = ExchangeSetup(0x0220, 3);
+    struct TCase {
+        const char* Name;
+        QStringList Faults;
+        QString Password;
+        int Exit;
+    };
+    const TCase cases[] = {
+        {"silent exchange", {"--drop", "1"}, "1234", 1},
+        {"password refused after the read", {}, WrongPassword(setup), 3},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSim sim(SimArguments(setup) + c.Faults + QStringList{"--no-udp", "--no-pty"});
+        ASSERT_TRUE(sim.Ready()) << sim.Errors();
+        test::TTempDir dir;
+        const auto out = dir / "site.cfg";
+        test::WriteBytes(out, "an earlier read");
+        const TCliRun run = RunCli(QStringList{"read"} + sim.Link(TTransport::Tcp) +
+                                   QStringList{"--interval", "2", "--timeout", "40", "--retries", "1", "--out", Q(out),
+                                               "--password", c.Password});
+        EXPECT_EQ(run.ExitCode, c.Exit) << run.Err;
+        EXPECT_EQ(test::ReadBytes(out), "an earlier read");
+        EXPECT_EQ(FilesIn(dir.Path()), 1u); // no temporary file either
+    }
 }
 
 } // namespace

@@ -232,7 +232,7 @@ TFileResult SaveFile(TData& data, const std::filesystem::path& path, TOperationR
     std::string reason;
     if (!WriteWholeFile(path, bytes, reason)) {
         const std::string detail = path.string() + ": " + reason;
-        runner.ShowMessage(Text(data, 2031), Text(data, 2042) + "\n" + detail, TMessageIcon::Error);
+        runner.ShowMessage(Text(data, 2031), Text(data, 9700) + "\n" + detail, TMessageIcon::Error);
         return {TFileStatus::WriteFailed, detail};
     }
     return {};
@@ -245,7 +245,7 @@ TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runne
         return Fail(data, runner, TFileStatus::OldestLayout, 2011, 2007, TMessageIcon::Warning);
     const bool checked = StartsWith(bytes, "ZX");
     if (!checked && !StartsWith(bytes, "ZC"))
-        return Fail(data, runner, TFileStatus::NotConfiguration, 2031, 2045, TMessageIcon::Error);
+        return Fail(data, runner, TFileStatus::NotConfiguration, 2031, 9722, TMessageIcon::Error);
     if (bytes.size() < HeaderEnd + (checked ? TrailerSize : 0))
         return Fail(data, runner, TFileStatus::Damaged, 2031, 2045, TMessageIcon::Error);
 
