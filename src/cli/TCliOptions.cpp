@@ -98,6 +98,10 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
         options.Verb = TVerb::Help;
         return true;
     }
+    if (verb == "--version" || verb == "-V" || verb == "version") {
+        options.Verb = TVerb::Version;
+        return true;
+    }
     if (verb == "read")
         options.Verb = TVerb::Read;
     else if (verb == "write")
@@ -145,6 +149,10 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
         }
         if (argument == "--help" || argument == "-h") {
             options.Verb = TVerb::Help;
+            return true;
+        }
+        if (argument == "--version" || argument == "-V") {
+            options.Verb = TVerb::Version;
             return true;
         }
         // "--name value" or "--name=value".
@@ -268,6 +276,7 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
 
 std::string UsageText() {
     return "Usage:\n"
+           "  zelvo-cli --help | --version\n"
            "  zelvo-cli read     LINK --out FILE.cfg [--password PWD] [--supervisor]\n"
            "  zelvo-cli write    LINK --in FILE.cfg --password PWD [--supervisor]\n"
            "  zelvo-cli identify LINK\n"

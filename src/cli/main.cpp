@@ -12,6 +12,7 @@
 #include "PasswordCheck.h"
 #include "TCliOptions.h"
 #include "Verbs.h"
+#include "zelvo/Version.h"
 
 using namespace zelvo;
 using namespace zelvo::cli;
@@ -25,6 +26,10 @@ int main(int argc, char** argv) {
         return UsageError(error);
     if (options.Verb == TVerb::Help) {
         std::fputs(UsageText().c_str(), stdout);
+        return Exit::Done;
+    }
+    if (options.Verb == TVerb::Version) {
+        std::printf("zelvo-cli %s\n", ProgramVersionFull);
         return Exit::Done;
     }
     if (const int refused = CheckPassword(options); refused != Exit::Done)
@@ -45,6 +50,7 @@ int main(int argc, char** argv) {
     case TVerb::Convert:
         return RunConvert(context);
     case TVerb::Help:
+    case TVerb::Version:
         break;
     }
     return Exit::Done;

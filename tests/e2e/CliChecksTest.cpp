@@ -16,13 +16,22 @@ namespace {
 
 const QStringList Quick = {"--interval", "2", "--timeout", "2000"};
 
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
 std::size_t FilesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
 }
 
 // A password the exchange of the setup does not have.
-
 QString WrongPassword(const sim::TExchangeSetup& setup) {
     test::TTestHost host;
     const std::string right = UserPassword(*ReadInProcess(host, setup));
@@ -144,6 +153,48 @@ TEST(CliRead, AReadThatFailsOrIsRefusedLeavesTheFileThatWasThere) {
         EXPECT_EQ(test::ReadBytes(out), "an earlier read");
         EXPECT_EQ(FilesIn(dir.Path()), 1u); // no temporary file either
     }
+}
+
+TEST(CliPrograms, HelpAndVersionGoToStandardOutput) {
+    const std::pair<QString, std::string> programs[] = {{ZELVO_CLI_PROGRAM, "zelvo-cli"},
+                                                        {ZELVO_SIM_PROGRAM, "zelvo-sim"}};
+    for (const auto& [program, name] : programs) {
+        SCOPED_TRACE(name);
+        const TCliRun help = RunCli({"--help"}, program);
+        EXPECT_EQ(help.ExitCode, 0);
+        EXPECT_TRUE(Has(help.Out, "--version")) << help.Out;
+        EXPECT_TRUE(help.Err.empty()) << help.Err;
+        const TCliRun version = RunCli({"--version"}, program);
+        EXPECT_EQ(version.ExitCode, 0);
+        EXPECT_EQ(version.Out, name + " " + ProgramVersionFull + "\n");
+        EXPECT_TRUE(version.Err.empty()) << version.Err;
+    }
+}
+
+TEST(CliProgress, AwayFromATerminalEachBlockHasOneLineAndNoCarriageReturn) {
+    const sim::TExchangeSetup setup = ExchangeSetup(0x0220, 11);
+    test::TTestHost host;
+    const std::string password = UserPassword(*ReadInProcess(host, setup));
+    // Lost answers make repetitions, which a terminal would show by rewriting the line.
+    TSim sim(SimArguments(setup) + QStringList{"--no-udp", "--no-pty", "--drop", "15"});
+    ASSERT_TRUE(sim.Ready()) << sim.Errors();
+    test::TTempDir dir;
+    const TCliRun run = RunCli(QStringList{"read"} + sim.Link(TTransport::Tcp) +
+                               QStringList{"--interval", "2", "--timeout", "100", "--retries", "8", "--out",
+                                           Q(dir / "read.cfg"), "--password", QString::fromStdString(password)});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err.find('\r'), std::string::npos);
+    EXPECT_TRUE(Has(run.Err, "(retry")) << run.Err;
+    const std::vector<std::string> lines = LinesOf(run.Err);
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size()) << run.Err;
+    // The caption, one line per position of the read, the end, and the report of the save.
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(Sequence::ReadEnd - Sequence::ReadFirst) + 3) << run.Err;
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.rfind("Internal lines", 0) == 0; // a block of one part per line
+                            }),
+              1)
+        << run.Err;
 }
 
 } // namespace
