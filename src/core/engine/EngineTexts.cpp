@@ -17,10 +17,13 @@ constexpr std::array<std::uint8_t, 14> ModuleTypes = {0x00, 0x01, 0x10, 0x20, 0x
 
 // Ids the engine names directly: unit names, dialog captions and lines, results, end texts;
 // the password questions; the configuration file's questions and messages.
-constexpr std::array Literal = {1008, 1009, 2000, 2001, 2002, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024,
-                                2025, 2026, 2030, 2031, 2032, 2035, 2036, 2037, 2038, 2040, 2046, 2047, 7115,
-                                7401, 7402, 7403, 7404, 7407, 7450, 7461, 7462, 1016, 6055, 2006, 2015, 2008,
-                                2009, 2007, 2010, 2011, 2012, 2013, 2014, 2045, 2053, 6140, 9700, 9722};
+constexpr std::array Literal = {1008, 1009, 2000, 2001, 2002, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025,
+                                2026, 2030, 2031, 2032, 2035, 2036, 2037, 2038, 2040, 2046, 2047, 7115, 7401, 7402,
+                                7403, 7404, 7407, 7450, 7461, 7462, 1016, 6055, 2006, 2015, 2008, 2009, 2007, 2010,
+                                2011, 2012, 2013, 2014, 2042, 2045, 2053, 6140};
+// What the configuration file's loader says of a file that is none, and its saver of a
+// file it could not write.
+constexpr std::array FileMessages = {9722, 9700};
 
 // The blocks of the monitoring loop, which are not in the fixed part of the sequence.
 constexpr std::array<int, 5> MonitorBlocks = {100, 14, 22, 105, 121};
@@ -35,6 +38,8 @@ std::vector<TTextKey> EngineTexts() {
     std::vector<TTextKey> keys;
     const auto texty = [&](int id) { keys.push_back({TNlsSection::Texty, id}); };
     for (const int id : Literal)
+        texty(id);
+    for (const int id : FileMessages)
         texty(id);
     for (int id = 7463; id <= 7466; ++id)
         texty(id);
