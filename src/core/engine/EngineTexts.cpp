@@ -21,12 +21,13 @@ constexpr std::array Literal = {1008, 1009, 2000, 2001, 2002, 2017, 2018, 2019, 
                                 2026, 2030, 2031, 2032, 2035, 2036, 2037, 2038, 2040, 2046, 2047, 7115, 7401, 7402,
                                 7403, 7404, 7407, 7450, 7461, 7462, 1016, 6055, 2006, 2015, 2008, 2009, 2007, 2010,
                                 2011, 2012, 2013, 2014, 2042, 2045, 2053, 6140};
-// What the configuration file's loader says of a file that is none, and its saver of a
-// file it could not write.
-constexpr std::array FileMessages = {9722, 9700};
 
 // The blocks of the monitoring loop, which are not in the fixed part of the sequence.
 constexpr std::array<int, 5> MonitorBlocks = {100, 14, 22, 105, 121};
+
+// What the configuration file's loader says of a file that is none, and its saver of a
+// file it could not write.
+constexpr std::array FileMessages = {9722, 9700};
 
 } // namespace
 
