@@ -79,6 +79,9 @@ TEST(ConsoleView, AwayFromATerminalEachBlockGetsOneLineWithAllItsRepetitions) {
         view.SetFirstLine("Internal lines [2] ");
         view.SetFirstLine("Internal lines [2] ..");
         view.SetFirstLine("Routes  ");
+        view.SetSecondLine("Routes"); // nothing the title does not say
+        view.SetFirstLine("Virtual lines [3] ");
+        view.SetSecondLine("Virtual lines: part 4 of 10");
         view.SetFirstLine("The exchange cannot be reached:");
         view.SetSecondLine("Connection refused");
         view.Close(TModalResult::Cancel);
@@ -89,6 +92,7 @@ TEST(ConsoleView, AwayFromATerminalEachBlockGetsOneLineWithAllItsRepetitions) {
                     "Identification  (retry 1)\n"
                     "Internal lines  (retry 3)\n"
                     "Routes\n"
+                    "Virtual lines  Virtual lines: part 4 of 10\n"
                     "The exchange cannot be reached:  Connection refused\n");
 }
 

@@ -128,7 +128,8 @@ std::string TConsoleView::LineOf(const std::string& title, std::size_t retries) 
     std::string line = Flat(title);
     if (retries > 0)
         line += "  (retry " + std::to_string(retries) + ")";
-    if (const std::string message = Flat(Second); !message.empty())
+    // A message that only names the block again adds nothing to the title before it.
+    if (const std::string message = Flat(Second); !message.empty() && message != BlockOf(line))
         line += "  " + message;
     if (Position >= 0 && Maximum > Minimum)
         line +=
