@@ -5,6 +5,7 @@
 #include "ExitCodes.h"
 #include "TCliRunner.h"
 #include "config/file/ConfigFile.h"
+#include "text/TNLS.h"
 
 namespace zelvo::cli {
 
@@ -29,6 +30,12 @@ void Report(const std::string& line) {
 int Fail(int exitCode, const std::string& line) {
     Report(line);
     return exitCode;
+}
+
+int UsageError(const std::string& line) {
+    std::fprintf(stderr, "zelvo-cli: %s\nTry 'zelvo-cli --help'.\n", line.c_str());
+    std::fflush(stderr);
+    return Exit::Usage;
 }
 
 int AccessRefused(const TCliRunner& runner) {
@@ -64,6 +71,10 @@ int FileFailed(const std::string& path, const TFileResult& result, bool explaine
         break;
     }
     return Fail(Exit::FileError, line);
+}
+
+int NotConfigurationFile(const TNLS& texts, const std::string& path) {
+    return Fail(Exit::FileError, path + ": " + OneLine(texts.GetText(9722)));
 }
 
 std::string LevelName(unsigned level) {

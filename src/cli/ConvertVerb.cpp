@@ -1,10 +1,8 @@
 // convert: any configuration file the program loads, the oldest layout included, saved in the
 // current format at the level its password grants.
-#include <array>
-#include <fstream>
-
 #include "CliReport.h"
 #include "ExitCodes.h"
+#include "FileStart.h"
 #include "TCliFileHost.h"
 #include "TCliRunner.h"
 #include "Verbs.h"
@@ -12,17 +10,6 @@
 #include "config/file/ConfigFile.h"
 
 namespace zelvo::cli {
-
-namespace {
-
-// "ZC" and format 1: the fixed layout, which only its own loader reads.
-bool HasOldestLayout(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::array<char, 3> start{};
-    return in.read(start.data(), start.size()) && start[0] == 'Z' && start[1] == 'C' && start[2] == 1;
-}
-
-} // namespace
 
 int RunConvert(const TCliContext& context) {
     const TCliOptions& options = context.Options;
@@ -32,8 +19,12 @@ int RunConvert(const TCliContext& context) {
     TCliRunner runner(options, host);
     TData data(TImageVariant::Full, host);
 
+    // The oldest fixed layout only its own loader reads.
+    const TFileStart start = FileStartOf(input);
+    if (start == TFileStart::NotConfiguration)
+        return NotConfigurationFile(context.Texts, input);
     const TFileResult loaded =
-        HasOldestLayout(input) ? LoadOldestFile(data, input, runner) : LoadFile(data, input, runner);
+        start == TFileStart::Oldest ? LoadOldestFile(data, input, runner) : LoadFile(data, input, runner);
     if (!loaded.Ok())
         return FileFailed(input, loaded, runner.MessagesShown > 0);
     if (data.AccessLevel == Access::None)

@@ -50,7 +50,7 @@ int RunInfo(const TCliContext& context) {
 
     const TFileInfo info = InspectFileBytes(bytes);
     if (info.Format.empty())
-        return Fail(Exit::FileError, path + ": not a configuration file");
+        return NotConfigurationFile(context.Texts, path);
     std::printf("file            %s\n", path.c_str());
     std::printf("format          %s %u%s\n", info.Format.c_str(), info.FormatVersion,
                 info.Oldest                                                   ? " (oldest layout: load it with convert)"

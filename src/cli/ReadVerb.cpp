@@ -10,17 +10,31 @@
 #include "config/file/ConfigFile.h"
 #include "engine/PasswordQuestions.h"
 #include "engine/TransferOperations.h"
+#include "text/TNLS.h"
 
 namespace zelvo::cli {
 
-int RunRead(const TCliContext& context) {
-    const TCliOptions& options = context.Options;
-    // A whole read that could not be saved anywhere is time lost: the folder is checked first.
+namespace {
+
+// Why the file could never be saved where it is to go; empty when it could.
+std::string SavingProblem(const std::filesystem::path& out) {
     std::error_code error;
-    const std::filesystem::path out(options.Out);
     const std::filesystem::path folder = std::filesystem::absolute(out, error).parent_path();
     if (error || !std::filesystem::is_directory(folder, error))
-        return Fail(Exit::FileError, options.Out + ": no such folder");
+        return "no such folder";
+    if (std::filesystem::is_directory(out, error))
+        return "a folder of that name is there";
+    return {};
+}
+
+} // namespace
+
+int RunRead(const TCliContext& context) {
+    const TCliOptions& options = context.Options;
+    const std::filesystem::path out(options.Out);
+    // A whole read that could not be saved anywhere is time lost: the place is checked first.
+    if (const std::string problem = SavingProblem(out); !problem.empty())
+        return Fail(Exit::FileError, OneLine(context.Texts.GetText(9700)) + " " + options.Out + ": " + problem);
 
     TCliLink link(options.Link, context.Texts);
     TCliRunner runner(options, link);

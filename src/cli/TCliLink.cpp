@@ -13,18 +13,10 @@ TCliLink::TCliLink(const TLinkSettings& settings, const TNLS& texts)
       }) {
     Driver.SetSettings(settings);
     Loop.ClosingDelay = 0; // nobody reads the closing text
-    QObject::connect(&Driver, &TLinkDriver::OpenFailed, &Driver, [this](const QString& reason) {
-        OpenProblem = reason.toStdString();
-        // A TCP connection fails after the open: the link is closed from the event loop, not
-        // from inside the socket's own signal.
-        QMetaObject::invokeMethod(
-            &Driver,
-            [this] {
-                if (Driver.IsOpen())
-                    Driver.CloseLink();
-            },
-            Qt::QueuedConnection);
-    });
+    // A TCP connection fails after the open; the driver fails the transfer itself, and the
+    // reason names the address.
+    QObject::connect(&Driver, &TLinkDriver::OpenFailed, &Driver,
+                     [this](const QString& reason) { OpenProblem = reason.toStdString(); });
     // Errors that leave the link open (a trace file that cannot be written) are only told;
     // one that closes it (a port that went away) also explains the end of the transfer.
     QObject::connect(&Driver, &TLinkDriver::LinkError, &Driver, [this](const QString& message) {

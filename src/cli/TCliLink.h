@@ -2,7 +2,7 @@
 // engine host, and the event-loop runner that shows each transfer as a console progress line.
 //
 // A transport that fails while a transfer runs (a TCP connection refused after the open, a
-// serial port that went away) closes the link, which ends the transfer; the failure then
+// serial port that went away) ends the transfer at once through the driver; the failure then
 // explains it. Everything runs on the main thread.
 #pragma once
 

@@ -98,6 +98,10 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
         options.Verb = TVerb::Help;
         return true;
     }
+    if (verb == "--version" || verb == "-V" || verb == "version") {
+        options.Verb = TVerb::Version;
+        return true;
+    }
     if (verb == "read")
         options.Verb = TVerb::Read;
     else if (verb == "write")
@@ -145,6 +149,10 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
         }
         if (argument == "--help" || argument == "-h") {
             options.Verb = TVerb::Help;
+            return true;
+        }
+        if (argument == "--version" || argument == "-V") {
+            options.Verb = TVerb::Version;
             return true;
         }
         // "--name value" or "--name=value".
@@ -268,6 +276,7 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
 
 std::string UsageText() {
     return "Usage:\n"
+           "  zelvo-cli --help | --version\n"
            "  zelvo-cli read     LINK --out FILE.cfg [--password PWD] [--supervisor]\n"
            "  zelvo-cli write    LINK --in FILE.cfg --password PWD [--supervisor]\n"
            "  zelvo-cli identify LINK\n"
@@ -283,7 +292,8 @@ std::string UsageText() {
            "  --trace FILE    append the serial link's Out:/Inp: lines to FILE\n"
            "\n"
            "The password answers the access question: the user's, or with --supervisor the\n"
-           "supervisor's. Without --password it is asked for on the terminal.\n"
+           "supervisor's. Without --password it is asked for on the terminal; with no terminal\n"
+           "to ask on, --password is needed.\n"
            "\n"
            "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error.\n";
 }

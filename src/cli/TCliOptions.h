@@ -10,7 +10,7 @@
 
 namespace zelvo::cli {
 
-enum class TVerb : unsigned char { Help, Read, Write, Identify, Info, Convert };
+enum class TVerb : unsigned char { Help, Version, Read, Write, Identify, Info, Convert };
 
 struct TCliOptions {
     TVerb Verb = TVerb::Help;

@@ -19,9 +19,13 @@ std::string TCliView::Outcome() const {
     // The dialog's own caption is set when it opens; one the engine sets later (the hardware
     // differs) says what went wrong, where the first line still names the block.
     std::string line = OneLine(Captions > 1 ? LastCaption : FirstLine());
-    if (const std::string second = OneLine(LastSecond); !second.empty())
-        line += " (" + second + ")";
-    return line;
+    const std::string second = OneLine(LastSecond);
+    if (second.empty())
+        return line;
+    // A first line that ends in a colon introduces the second ("cannot be reached: why").
+    if (!line.empty() && line.back() == ':')
+        return line + " " + second;
+    return line + " (" + second + ")";
 }
 
 } // namespace zelvo::cli

@@ -15,7 +15,8 @@ public:
     void SetCaption(const std::string& caption) override;
     void SetSecondLine(const std::string& text) override;
 
-    // "<first line, or the caption the engine set> (<second line>)"
+    // "<first line, or the caption the engine set> (<second line>)", or the two joined by a
+    // blank when the first ends in a colon.
     std::string Outcome() const;
 
 private:

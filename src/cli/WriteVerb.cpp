@@ -1,6 +1,7 @@
 // write: a configuration file into the exchange, after its password has been given.
 #include "CliReport.h"
 #include "ExitCodes.h"
+#include "FileStart.h"
 #include "TCliLink.h"
 #include "TCliRunner.h"
 #include "Verbs.h"
@@ -19,6 +20,8 @@ int RunWrite(const TCliContext& context) {
 
     // The file is loaded, and its access question answered, before the exchange is touched:
     // the one password stands for both the file's question and the write's.
+    if (FileStartOf(options.In) == TFileStart::NotConfiguration)
+        return NotConfigurationFile(context.Texts, options.In);
     const TFileResult loaded = LoadFile(data, options.In, runner);
     if (!loaded.Ok())
         return FileFailed(options.In, loaded, runner.MessagesShown > 0);

@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "CliReport.h"
 #include "CliTexts.h"
 #include "ExitCodes.h"
+#include "PasswordCheck.h"
 #include "TCliOptions.h"
 #include "Verbs.h"
+#include "zelvo/Version.h"
 
 using namespace zelvo;
 using namespace zelvo::cli;
@@ -19,14 +22,18 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     TCliOptions options;
     std::string error;
-    if (!ParseCliOptions(arguments, options, error)) {
-        std::fprintf(stderr, "zelvo-cli: %s\nTry 'zelvo-cli --help'.\n", error.c_str());
-        return Exit::Usage;
-    }
+    if (!ParseCliOptions(arguments, options, error))
+        return UsageError(error);
     if (options.Verb == TVerb::Help) {
         std::fputs(UsageText().c_str(), stdout);
         return Exit::Done;
     }
+    if (options.Verb == TVerb::Version) {
+        std::printf("zelvo-cli %s\n", ProgramVersionFull);
+        return Exit::Done;
+    }
+    if (const int refused = CheckPassword(options); refused != Exit::Done)
+        return refused;
 
     TNLS texts;
     LoadCliTexts(texts, QCoreApplication::applicationDirPath().toStdString());
@@ -43,6 +50,7 @@ int main(int argc, char** argv) {
     case TVerb::Convert:
         return RunConvert(context);
     case TVerb::Help:
+    case TVerb::Version:
         break;
     }
     return Exit::Done;

@@ -65,6 +65,27 @@ TEST(Access, AcceptanceRule) {
         EXPECT_EQ(p.Accept(c.typed, c.supervisor, c.caption), c.level) << c.typed << " " << c.caption;
 }
 
+TEST(Access, TextsNoConfigurationCouldAcceptAreKnownBeforehand) {
+    Passwords p;
+    struct TCase {
+        std::string Typed;
+        bool Possible;
+    };
+    const TCase cases[] = {
+        {"5678", true}, {"1#*P", true},   {"", true},        {"x", true},     {p.Code(Access::User), true},
+        {"beef", true}, {"12345", false}, {"abcdef", false}, {"12 4", false}, {"BEEF", false},
+        {"1a#", false}, {"g", false},     {"é", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        EXPECT_EQ(CanBeAccepted(c.Typed), c.Possible);
+    }
+    // The four characters a longer text starts with could be the password, yet the text as
+    // typed is not it.
+    EXPECT_EQ(p.Accept("56789", false), Access::User);
+    EXPECT_FALSE(CanBeAccepted("56789"));
+}
+
 TEST(Access, TwoTriesThenTheDialogGivesUp) {
     Passwords p;
     TPasswordAttempts rightSecond(p.Data, "Heslo", p.Stamp);

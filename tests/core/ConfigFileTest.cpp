@@ -200,8 +200,8 @@ TEST(ConfigFile, DamagedFilesEndCleanlyWithoutAccess) {
         {"one byte of a record", changed(200, good[200] ^ 0x01), TFileStatus::Damaged, 2045},
         {"checksum", changed(good.size() - 16, good[good.size() - 16] ^ 0x80), TFileStatus::Damaged, 2045},
         {"under 27 bytes", std::vector<std::uint8_t>(good.begin(), good.begin() + 20), TFileStatus::Damaged, 2045},
-        {"neither ZX nor ZC", changed(0, 'Q'), TFileStatus::NotConfiguration, 2045},
-        {"empty", {}, TFileStatus::NotConfiguration, 2045},
+        {"neither ZX nor ZC", changed(0, 'Q'), TFileStatus::NotConfiguration, 9722},
+        {"empty", {}, TFileStatus::NotConfiguration, 9722},
         {"oldest layout", {'Z', 'C', 1, 0}, TFileStatus::OldestLayout, 2007},
     };
     // Files without a checksum show what the record walk does with bad lengths.
@@ -274,10 +274,13 @@ TEST(ConfigFile, SavingNeverChangesThePasswordsAndAFailedSaveKeepsTheOldFile) {
         EXPECT_EQ(f.Runner.Messages.back().Text.rfind(T(9700) + "\n", 0), 0u);
         EXPECT_EQ(ReadBytes(path), before);
     }
-    const TFileResult missingFolder = SaveFile(f.Data, f.Dir / "no" / "such" / "folder.cfg", f.Runner);
+    const auto nowhere = f.Dir / "no" / "such" / "folder.cfg";
+    const TFileResult missingFolder = SaveFile(f.Data, nowhere, f.Runner);
     EXPECT_EQ(missingFolder.Status, TFileStatus::WriteFailed);
+    // The configuration file's own text, then the system's reason, which names the file.
     ASSERT_FALSE(f.Runner.Messages.empty());
-    EXPECT_EQ(f.Runner.Messages.back().Text.rfind(T(9700) + "\n", 0), 0u) << f.Runner.Messages.back().Text;
+    EXPECT_EQ(f.Runner.Messages.back().Text.rfind(T(9700) + "\n" + nowhere.string() + ": ", 0), 0u)
+        << f.Runner.Messages.back().Text;
     EXPECT_TRUE(std::equal(passwords.begin(), passwords.end(), f.Data.Table(TTableId::GlobalSettings).begin() + 89));
     EXPECT_FALSE(std::filesystem::exists(SavingPathOf(f.Dir / "kept.cfg")));
 }

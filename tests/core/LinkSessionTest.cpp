@@ -428,5 +428,58 @@ TEST(LinkSession, MonitoringLoopWithNothingLeftToSendKeepsTicking) {
     EXPECT_EQ(f.Data.Engine().State, EngineState::Build);
 }
 
+TEST(LinkSession, ABrokenLinkFailsTheOperationAtOnceWithTheReasonAndEveryOneUntilItOpensAgain) {
+    TLinkFixture f(TTransportCode::Tcp);
+    f.Data.Engine().AnswerTimeout = 1000;
+    // The connection is refused while the first request waits for its answer.
+    f.Wire.Exchange = [&](ConstBytes) {
+        f.Session.Break(TLinkFault::Unreachable, "Connection refused");
+        return std::nullopt;
+    };
+    EXPECT_FALSE(ReadConfiguration(f.Data, f));
+    EXPECT_EQ(f.Wire.Requests.size(), 1u);
+    EXPECT_LT(f.Ticks, 10); // no 1000-tick wait, no repetition
+    EXPECT_EQ(f.Data.Engine().State, EngineState::Failed);
+    EXPECT_EQ(f.View->First, T(9720));
+    EXPECT_EQ(f.View->Second, "Connection refused");
+    EXPECT_EQ(f.View->Closed, TModalResult::Cancel);
+
+    // The next operation fails before it sends anything, with the same reason.
+    f.Run(Sequence::IdentifyFirst, Sequence::IdentifyEnd);
+    EXPECT_EQ(f.Data.Engine().State, EngineState::Failed);
+    EXPECT_EQ(f.Wire.Requests.size(), 1u);
+    EXPECT_EQ(f.View->First, T(9720));
+
+    // Opened again, the link carries requests as before.
+    f.Wire.Exchange = nullptr;
+    f.Session.SetOpen(true);
+    f.Run(Sequence::IdentifyFirst, Sequence::IdentifyEnd);
+    EXPECT_EQ(f.Data.Engine().State, EngineState::Idle);
+    EXPECT_EQ(f.View->First, T(2018));
+}
+
+TEST(LinkSession, ALinkThatBreaksAfterTheLastAnswerLeavesTheOperationDone) {
+    TLinkFixture f(TTransportCode::Tcp);
+    test::TRecordingView view;
+    f.Host.RegisteredView = &view;
+    TTransferEngine& engine = f.Data.Engine();
+    engine.AutoClose = true;
+    engine.Start(0, Sequence::IdentifyFirst, Sequence::IdentifyEnd);
+    while (engine.State != EngineState::Done && f.Ticks < 100)
+        f.Tick();
+    ASSERT_EQ(engine.State, EngineState::Done);
+    f.Session.Break(TLinkFault::Lost, "The remote host closed the connection");
+    f.Tick();
+    EXPECT_EQ(engine.State, EngineState::Idle);
+    EXPECT_EQ(view.First, T(2018));
+    EXPECT_EQ(view.Closed, TModalResult::OK);
+    // Nor does a break touch an engine with nothing running, or a closed link.
+    f.Session.Break(TLinkFault::Lost, "again");
+    EXPECT_EQ(engine.State, EngineState::Idle);
+    f.Session.SetOpen(false);
+    f.Session.Break(TLinkFault::Lost, "closed");
+    EXPECT_FALSE(f.Session.Broken());
+}
+
 } // namespace
 } // namespace zelvo

@@ -15,14 +15,6 @@
 namespace zelvo::e2e {
 namespace {
 
-QString Q(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
-}
-
-bool Has(const std::string& text, const std::string& part) {
-    return text.find(part) != std::string::npos;
-}
-
 const QStringList Quick = {"--interval", "2", "--timeout", "2000"};
 
 // A saved configuration of the test exchange at the given level, and its password.
@@ -141,14 +133,15 @@ TEST(CliConvert, TheOldestLayoutBecomesACurrentFile) {
     EXPECT_TRUE(Has(described.Out, "internal lines  6\n")) << described.Out;
 
     const auto converted = dir / "new.cfg";
-    // Refused without the right password, and then nothing is written.
-    for (const QStringList& password : {QStringList{"--password", "1357"}, QStringList{}}) {
-        const TCliRun refused = RunCli(QStringList{"convert", Q(oldest), Q(converted)} + password);
-        EXPECT_EQ(refused.ExitCode, 3) << refused.Err;
-        EXPECT_TRUE(Has(refused.Err, "access refused")) << refused.Err;
-        EXPECT_FALSE(std::filesystem::exists(converted));
-    }
-    EXPECT_TRUE(Has(RunCli({"convert", Q(oldest), Q(converted)}).Err, "no password given"));
+    // Refused without the right password, and then nothing is written; without any password
+    // and no terminal to ask on, the command line is not enough.
+    const TCliRun refused = RunCli({"convert", Q(oldest), Q(converted), "--password", "1357"});
+    EXPECT_EQ(refused.ExitCode, 3) << refused.Err;
+    EXPECT_TRUE(Has(refused.Err, "access refused")) << refused.Err;
+    const TCliRun unasked = RunCli({"convert", Q(oldest), Q(converted)});
+    EXPECT_EQ(unasked.ExitCode, 2) << unasked.Err;
+    EXPECT_TRUE(Has(unasked.Err, "no password given")) << unasked.Err;
+    EXPECT_FALSE(std::filesystem::exists(converted));
 
     const TCliRun run = RunCli({"convert", Q(oldest), Q(converted), "--password", "1357", "--supervisor"});
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
@@ -239,8 +232,9 @@ TEST(CliRefusal, AWrongPasswordWritesNoFileAndSendsNothing) {
         TSim sim(exchange);
         ASSERT_TRUE(sim.Ready()) << sim.Errors();
         const auto out = saved.Dir / "read.cfg";
+        const QString wrong = saved.Password == "9999" ? "9998" : "9999";
         const TCliRun read = RunCli(QStringList{"read"} + sim.Link(TTransport::Tcp) + Quick +
-                                    QStringList{"--out", Q(out), "--password", "wrong"});
+                                    QStringList{"--out", Q(out), "--password", wrong});
         EXPECT_EQ(read.ExitCode, 3) << read.Err;
         EXPECT_TRUE(Has(read.Err, "access refused: the password was not accepted")) << read.Err;
         EXPECT_FALSE(std::filesystem::exists(out));
@@ -315,6 +309,23 @@ TEST(CliLinks, UnreachableLinksEndWithTheReason) {
     const TCliRun refused = RunCli(QStringList{"identify", "--tcp", closedPort} + Quick);
     EXPECT_EQ(refused.ExitCode, 1);
     EXPECT_TRUE(Has(refused.Err, "identify failed: cannot connect to " + closedPort.toStdString())) << refused.Err;
+
+    // A read ends on the socket's word, not after waiting out time-outs: the progress shows the
+    // reason and no repetition, and the file that was there stays as it was.
+    test::TTempDir dir;
+    const auto out = dir / "kept.cfg";
+    test::WriteBytes(out, "an earlier read");
+    const QStringList patient = {"--interval", "2", "--timeout", "20000", "--retries", "5"};
+    const TCliRun read =
+        RunCli(QStringList{"read", "--tcp", closedPort, "--out", Q(out), "--password", "1234"} + patient);
+    EXPECT_EQ(read.ExitCode, 1);
+    EXPECT_TRUE(Has(read.Err, "The exchange cannot be reached:  Connection refused\n")) << read.Err;
+    EXPECT_TRUE(Has(read.Err, "read failed: cannot connect to " + closedPort.toStdString() + ": Connection refused"))
+        << read.Err;
+    EXPECT_FALSE(Has(read.Err, "(retry")) << read.Err;
+    EXPECT_EQ(test::ReadBytes(out), "an earlier read");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), std::filesystem::directory_iterator()),
+              1); // no temporary file left either
 
     const TCliRun missing = RunCli(QStringList{"identify", "--serial", "/dev/no-such-zelvo-port"} + Quick);
     EXPECT_EQ(missing.ExitCode, 1);

@@ -23,6 +23,14 @@ namespace {
 constexpr int ProcessLimitMs = 60'000;
 } // namespace
 
+QString Q(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
 TCliRun RunCli(const QStringList& arguments, const QString& program) {
     QProcess process;
     process.setProgram(program);

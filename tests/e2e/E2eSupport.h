@@ -15,6 +15,9 @@
 
 namespace zelvo::e2e {
 
+QString Q(const std::filesystem::path& path);
+bool Has(const std::string& text, const std::string& part);
+
 struct TCliRun {
     int ExitCode = -1;
     std::string Out;

@@ -22,7 +22,7 @@ TEST(ConsoleView, ShowsBlockPartRetriesAndMessageOnOneLine) {
     std::FILE* stream = std::tmpfile();
     ASSERT_NE(stream, nullptr);
     {
-        TConsoleView view(stream);
+        TConsoleView view(stream, TConsoleMode::InPlace);
         view.SetCaption("Reading");
         view.SetFirstLine("Internal lines [2] ..");
         EXPECT_EQ(view.ProgressLine(), "Internal lines [2]  (retry 2)");
@@ -49,7 +49,7 @@ TEST(ConsoleView, RetryDotsFollowATitleNotASentence) {
     std::FILE* stream = std::tmpfile();
     ASSERT_NE(stream, nullptr);
     {
-        TConsoleView view(stream);
+        TConsoleView view(stream, TConsoleMode::InPlace);
         view.SetFirstLine("Transfer complete.");
         EXPECT_EQ(view.ProgressLine(), "Transfer complete.");
         view.SetFirstLine("Routes  .");
@@ -58,6 +58,42 @@ TEST(ConsoleView, RetryDotsFollowATitleNotASentence) {
         EXPECT_EQ(view.ProgressLine(), "  (retry 3)");
     }
     std::fclose(stream);
+}
+
+TEST(ConsoleView, AwayFromATerminalEachBlockGetsOneLineWithAllItsRepetitions) {
+    std::FILE* stream = std::tmpfile();
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(ConsoleModeOf(stream), TConsoleMode::Lines);
+    {
+        TConsoleView view(stream);
+        // What the engine shows during a read, as the transfer dialog would get it.
+        view.SetCaption("Read configuration");
+        view.SetFirstLine("Read configuration");
+        view.SetFirstLine("Identification  ");
+        view.SetFirstLine("Identification  .");
+        view.SetSecondLine("Busy\r\nlater");
+        view.SetSecondLine("");
+        view.SetFirstLine("Internal lines  ");
+        view.SetFirstLine("Internal lines  .");
+        view.SetFirstLine("Internal lines [1] ");
+        view.SetFirstLine("Internal lines [2] ");
+        view.SetFirstLine("Internal lines [2] ..");
+        view.SetFirstLine("Routes  ");
+        view.SetSecondLine("Routes"); // nothing the title does not say
+        view.SetFirstLine("Virtual lines [3] ");
+        view.SetSecondLine("Virtual lines: part 4 of 10");
+        view.SetFirstLine("The exchange cannot be reached:");
+        view.SetSecondLine("Connection refused");
+        view.Close(TModalResult::Cancel);
+    }
+    const std::string text = Contents(stream);
+    std::fclose(stream);
+    EXPECT_EQ(text, "Read configuration\n"
+                    "Identification  (retry 1)\n"
+                    "Internal lines  (retry 3)\n"
+                    "Routes\n"
+                    "Virtual lines  Virtual lines: part 4 of 10\n"
+                    "The exchange cannot be reached:  Connection refused\n");
 }
 
 } // namespace

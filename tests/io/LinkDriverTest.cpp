@@ -84,6 +84,16 @@ TEST(LinkDriver, TcpCarriesBarePayloadsAndAnAnswerSplitOverTwoReadsGoesOnWhole) 
     EXPECT_EQ(rig.Status.back(), "TCP/IP Disconnect");
 }
 
+// A port on this machine that nobody listens on any more.
+quint16 DeadPort() {
+    QTcpServer closed;
+    if (!closed.listen(QHostAddress::LocalHost))
+        return 0;
+    const quint16 port = closed.serverPort();
+    closed.close();
+    return port;
+}
+
 TEST(LinkDriver, TcpRefusedOrWithoutAddress) {
     TLinkSettings settings = test::QuickSettings();
     settings.Ip.clear();
@@ -92,19 +102,54 @@ TEST(LinkDriver, TcpRefusedOrWithoutAddress) {
     EXPECT_EQ(rig.Status, std::vector<QString>{"T7255"});
     EXPECT_EQ(rig.Driver.TransportInUse(), TTransportCode::FailedTcp);
 
-    QTcpServer closed; // a port nobody listens on any more
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
     settings = test::QuickSettings();
-    settings.IpPort = closed.serverPort();
-    closed.close();
+    settings.IpPort = DeadPort();
+    ASSERT_NE(settings.IpPort, 0);
     rig.Driver.SetSettings(settings);
     ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Tcp)); // the connection completes, or not, later
     ASSERT_TRUE(test::WaitFor([&] { return rig.Status.back() != "T7255"; }));
-    EXPECT_EQ(rig.Status.back(), "TCP/IP Error " + QString::number(QAbstractSocket::ConnectionRefusedError));
+    // The status line says why in words, as the socket reported it.
+    EXPECT_EQ(rig.Status.back(), "T9720 Connection refused");
     // The connection is made after the open returned; its failure says why, once.
     ASSERT_EQ(rig.OpenFailures.size(), 2u); // the first for the open without an address
     EXPECT_TRUE(rig.OpenFailures[1].startsWith("cannot connect to 127.0.0.1:" + QString::number(settings.IpPort)))
         << rig.OpenFailures[1].toStdString();
+}
+
+TEST(LinkDriver, AReadFromAnExchangeThatCannotBeReachedFailsAtOnceWithTheReason) {
+    TLinkSettings settings = test::QuickSettings();
+    settings.TimeOut = 10'000; // a time-out would outlast the test's patience
+    struct TCase {
+        const char* Name;
+        std::string Host;
+        quint16 Port;
+        QString Reason; // empty: the resolver's words vary with the machine
+    };
+    const TCase cases[] = {
+        {"refused", "127.0.0.1", DeadPort(), "Connection refused"},
+        // Names under .invalid never resolve.
+        {"no such host", "zelvo-exchange.invalid", 1234, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        settings.Ip = c.Host;
+        settings.IpPort = c.Port;
+        TLinkRig rig(settings);
+        TData data(TImageVariant::Full, rig.Host);
+        ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Tcp));
+        EXPECT_FALSE(ReadConfiguration(data, rig.Runner));
+        const TTransferEngine& engine = data.Engine();
+        EXPECT_EQ(engine.State, EngineState::Failed);
+        EXPECT_EQ(engine.Retries, 0); // it did not wait for a time-out, let alone repeat
+        EXPECT_EQ(rig.View->First, "T9720");
+        EXPECT_FALSE(rig.View->Second.empty());
+        if (!c.Reason.isEmpty()) {
+            EXPECT_EQ(rig.View->Second, c.Reason.toStdString());
+        }
+        EXPECT_EQ(rig.View->Closed, TModalResult::Cancel);
+        EXPECT_EQ(rig.Status.back(), "T9720 " + QString::fromStdString(rig.View->Second));
+        EXPECT_LE(rig.Driver.RequestsSent(), 1); // the first request, held while the socket connected
+    }
 }
 
 TEST(LinkDriver, UdpCarriesFramesWithTheSequenceCounterAndGathersSplitAnswers) {

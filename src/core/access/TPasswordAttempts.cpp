@@ -1,5 +1,7 @@
 #include "access/TPasswordAttempts.h"
 
+#include <algorithm>
+
 #include "config/Symbols.h"
 #include "config/TData.h"
 
@@ -21,6 +23,15 @@ std::uint8_t AcceptPassword(const TData& data, std::string_view typed, bool supe
     const std::string password = CodesToText(global.subspan(93, 4), 4);
     const std::string code = ServiceCodeFromDigest(ServiceDigest(data, Access::User, stamp), Access::User);
     return (text == password || text == code) ? Access::User : Access::None;
+}
+
+bool CanBeAccepted(std::string_view typed) {
+    constexpr std::size_t Longest = 4;
+    if (typed.size() > Longest)
+        return false;
+    const auto symbol = [](char c) { return CodeOfSymbol(c) != 0; };
+    const auto hexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return std::ranges::all_of(typed, symbol) || std::ranges::all_of(typed, hexDigit);
 }
 
 TPasswordAttempts::TOutcome TPasswordAttempts::Try(std::string_view typed, bool supervisorChosen, TStamp now) {

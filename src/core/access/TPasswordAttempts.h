@@ -18,6 +18,11 @@ class TData;
 std::uint8_t AcceptPassword(const TData& data, std::string_view typed, bool supervisorChosen,
                             std::string_view caption, TStamp& stamp, TStamp now);
 
+// Whether any configuration could accept the text: at most the 4 characters the dialog takes,
+// all of them symbols of the dialled-number alphabet (a password) or all lowercase
+// hexadecimal digits (a service code). Lets a caller refuse a text before anything is read.
+bool CanBeAccepted(std::string_view typed);
+
 class TPasswordAttempts {
 public:
     enum class TOutcome : std::uint8_t { Granted, TryAgain, Refused };

@@ -5,6 +5,7 @@
 
 #include "engine/BlockSequence.h"
 #include "engine/TDialogStyle.h"
+#include "engine/TLinkFault.h"
 #include "engine/blocks/OlderLayouts.h"
 
 namespace zelvo {
@@ -24,6 +25,10 @@ constexpr std::array Literal = {1008, 1009, 2000, 2001, 2002, 2017, 2018, 2019, 
 // The blocks of the monitoring loop, which are not in the fixed part of the sequence.
 constexpr std::array<int, 5> MonitorBlocks = {100, 14, 22, 105, 121};
 
+// What the configuration file's loader says of a file that is none, and its saver of a
+// file it could not write.
+constexpr std::array FileMessages = {9722, 9700};
+
 } // namespace
 
 std::span<const std::uint8_t> KnownModuleTypes() {
@@ -34,6 +39,8 @@ std::vector<TTextKey> EngineTexts() {
     std::vector<TTextKey> keys;
     const auto texty = [&](int id) { keys.push_back({TNlsSection::Texty, id}); };
     for (const int id : Literal)
+        texty(id);
+    for (const int id : FileMessages)
         texty(id);
     for (int id = 7463; id <= 7466; ++id)
         texty(id);
@@ -46,6 +53,8 @@ std::vector<TTextKey> EngineTexts() {
         texty(7000 + block);
     for (const std::uint8_t type : ModuleTypes)
         texty(ModuleTypeText(type));
+    for (const TLinkFault fault : {TLinkFault::Unreachable, TLinkFault::Lost})
+        texty(LinkFaultText(fault));
     for (const auto misfit : {TOlderLayoutMisfit::TooManyDialRecords, TOlderLayoutMisfit::RoutesBeyondOlder,
                               TOlderLayoutMisfit::RouteNameTooLong, TOlderLayoutMisfit::FourSymbolNumbers,
                               TOlderLayoutMisfit::OlderThan170})

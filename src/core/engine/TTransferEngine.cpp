@@ -361,6 +361,16 @@ void TTransferEngine::ApplyResult(int result) {
     }
 }
 
+void TTransferEngine::FailOnLink(TLinkFault fault, const std::string& reason) {
+    if (!Busy() || State == EngineState::Done)
+        return;
+    State = EngineState::Failed;
+    if (TTransferView* view = View()) {
+        view->SetFirstLine(Text(LinkFaultText(fault)));
+        view->SetSecondLine(reason);
+    }
+}
+
 void TTransferEngine::SetMonitor(bool on, std::uint8_t flag) {
     if (on) {
         if (flag == Monitor::Panel || MonitorFlags == 0 || State == EngineState::Idle || State == EngineState::Failed)

@@ -16,6 +16,7 @@
 #include "config/Bytes.h"
 #include "engine/BlockSequence.h"
 #include "engine/TBlock.h"
+#include "engine/TLinkFault.h"
 
 namespace zelvo {
 
@@ -46,6 +47,11 @@ public:
     void HandleAnswer(ConstBytes payload);
     // Adds or removes a background request of the main window's image.
     void SetMonitor(bool on, std::uint8_t flag);
+    // Ends the running operation at once because the link can carry nothing more, rather than
+    // letting it wait out its time-outs: failed, with the fault's text in the first line and
+    // the transport's reason in the second. An engine with no operation running, or one whose
+    // blocks are all done, is left alone.
+    void FailOnLink(TLinkFault fault, const std::string& reason);
 
     // The block id at a position of the sequence table (-1: nothing to send).
     int BlockAt(int position) const;

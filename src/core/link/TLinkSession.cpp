@@ -28,6 +28,7 @@ private:
 
 void TLinkSession::SetOpen(bool open) {
     Open = open;
+    Breakage.reset();
     TcpAnswer.Clear();
     UdpAnswer.Clear();
 }
@@ -41,6 +42,10 @@ void TLinkSession::Tick() {
     if (Guard || !Open)
         return;
     TPollGuard guard(Guard);
+    // An operation started on a broken link fails before it sends anything; one whose blocks
+    // were all done before the link broke still ends as done, below.
+    if (TTransferEngine* engine = Engine(); engine && Breakage)
+        engine->FailOnLink(Breakage->Fault, Breakage->Reason);
     // A TCP answer shorter than expected that got no more bytes for a whole tick is all that
     // will come (an error status, say): it goes as it is.
     if (TcpAnswer.QuietSinceLastTick()) {
@@ -52,7 +57,7 @@ void TLinkSession::Tick() {
 }
 
 void TLinkSession::Prompt() {
-    if (Guard || !Open)
+    if (Guard || !Open || Breakage)
         return;
     TTransferEngine* engine = Engine();
     if (!engine || (engine->State != EngineState::Build && engine->State != EngineState::Again))
@@ -152,6 +157,14 @@ void TLinkSession::TcpBytes(ConstBytes bytes) {
         TcpAnswer.TakeInto(Handed);
         Deliver(Handed);
     }
+}
+
+void TLinkSession::Break(TLinkFault fault, const std::string& reason) {
+    if (!Open)
+        return;
+    Breakage = TBreakage{fault, reason};
+    if (TTransferEngine* engine = Engine())
+        engine->FailOnLink(fault, reason);
 }
 
 std::string TLinkSession::SpeedHint(const TNLS& texts) const {

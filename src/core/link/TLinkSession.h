@@ -20,10 +20,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "config/Bytes.h"
+#include "engine/TLinkFault.h"
 #include "engine/TTransferEngine.h"
 #include "link/LinkConstants.h"
 #include "link/TTcpAnswer.h"
@@ -63,6 +65,12 @@ public:
     void UdpDatagram(ConstBytes datagram);
     void TcpBytes(ConstBytes bytes);
 
+    // The open transport can carry nothing more (a connection refused or broken, a send the
+    // system turned down). The operation of the image the link serves fails at once, and so
+    // does any operation started before the link is opened again; nothing more is sent.
+    void Break(TLinkFault fault, const std::string& reason);
+    bool Broken() const { return Breakage.has_value(); }
+
     int NoiseCount() const { return Noise; }
     void ResetNoiseCount() { Noise = 0; }
     int MaxNak = 10;
@@ -76,6 +84,11 @@ public:
     long RequestsSent = 0;
 
 private:
+    struct TBreakage {
+        TLinkFault Fault;
+        std::string Reason;
+    };
+
     TTransferEngine* Engine() const;
     void Pump(TTransferEngine& engine);
     void Send(ConstBytes payload);
@@ -85,6 +98,7 @@ private:
     TTransportCode InUse = TTransportCode::Closed;
     bool Open = false;
     bool Guard = false;
+    std::optional<TBreakage> Breakage;
     int Noise = 0;
     std::array<std::uint8_t, RequestBufferSize> Request{};
     TTcpAnswer TcpAnswer;

@@ -38,6 +38,7 @@ TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), 
     // A port that went away ends the link: nothing more can be carried on it.
     connect(&SerialPort, &TComm::PortFailed, this, [this](const QString& message) {
         emit LinkError("Serial port failed: " + message);
+        Fail(TLinkFault::Lost, message);
         if (IsOpen())
             CloseLink();
     });
@@ -49,14 +50,18 @@ TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), 
         emit StatusShown("TCP/IP Connect");
     });
     connect(&Tcp, &QTcpSocket::disconnected, this, [this] { emit StatusShown("TCP/IP Disconnect"); });
-    connect(&Tcp, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-        emit StatusShown("TCP/IP Error " + QString::number(static_cast<int>(error)));
-        if (TcpConnecting) {
-            TcpConnecting = false;
-            const std::string& host = OpenConfig.IpHost.empty() ? OpenConfig.Ip : OpenConfig.IpHost;
-            emit OpenFailed("cannot connect to " + QText(host) + ":" + QString::number(OpenConfig.IpPort) + ": " +
-                            Tcp.errorString());
+    // The client never connects again by itself, so any socket error ends what the link was
+    // doing: there is no point in waiting out the time-outs of requests that cannot go.
+    connect(&Tcp, &QTcpSocket::errorOccurred, this, [this] {
+        const QString reason = Tcp.errorString();
+        if (!TcpConnecting) {
+            Fail(TLinkFault::Lost, reason);
+            return;
         }
+        TcpConnecting = false;
+        const std::string& host = OpenConfig.IpHost.empty() ? OpenConfig.Ip : OpenConfig.IpHost;
+        emit OpenFailed("cannot connect to " + QText(host) + ":" + QString::number(OpenConfig.IpPort) + ": " + reason);
+        Fail(TLinkFault::Unreachable, reason);
     });
     connect(&Tcp, &QTcpSocket::readyRead, this, &TLinkDriver::ReadTcp);
     connect(&Udp, &QUdpSocket::readyRead, this, &TLinkDriver::ReadUdp);
@@ -225,6 +230,13 @@ void TLinkDriver::CloseLink() {
     emit LinkClosed();
 }
 
+void TLinkDriver::Fail(TLinkFault fault, const QString& reason) {
+    if (!IsOpen())
+        return;
+    emit StatusShown(Text(LinkFaultText(fault)) + " " + reason);
+    Session.Break(fault, reason.toStdString());
+}
+
 void TLinkDriver::Guarded(const std::function<void()>& step) {
     try {
         step();
@@ -275,13 +287,15 @@ void TLinkDriver::WriteTcp(ConstBytes payload) {
     // Written while the connection is still being made, the bytes wait in the socket's
     // buffer and go as soon as it is up.
     if (Tcp.write(reinterpret_cast<const char*>(payload.data()), static_cast<qint64>(payload.size())) < 0)
-        emit StatusShown("TCP/IP Error " + QString::number(static_cast<int>(Tcp.error())));
+        Fail(TLinkFault::Lost, Tcp.errorString());
 }
 
 void TLinkDriver::WriteUdp(ConstBytes datagram) {
     const QByteArray bytes(reinterpret_cast<const char*>(datagram.data()), static_cast<qsizetype>(datagram.size()));
+    // UDP has no connection to lose: a datagram the system will not send (no route to the
+    // peer) means the exchange cannot be reached.
     if (Udp.writeDatagram(bytes, UdpPeer, OpenConfig.UdpPort) < 0)
-        emit StatusShown("UDP/IP Error " + QString::number(static_cast<int>(Udp.error())));
+        Fail(TLinkFault::Unreachable, Udp.errorString());
 }
 
 bool TLinkDriver::SerialOpen() const {

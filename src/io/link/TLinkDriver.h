@@ -9,6 +9,9 @@
 //
 // Everything runs on the thread that owns the driver. No error leaves it as an exception:
 // opening failures become status texts, port and socket errors status texts or LinkError.
+// A transport that can carry nothing more (a connection refused, a host not found, a broken
+// connection, a port that went away) also ends the operation the link serves at once: the
+// engine fails with the reason in words, and the status line shows the same words.
 #pragma once
 
 #include <QObject>
@@ -88,6 +91,9 @@ private:
     void Trace(const std::string& line) override;
     void AnswerHandled() override;
 
+    // The transport can carry nothing more: says why on the status line and fails the
+    // operation the link serves. Nothing happens on a closed link.
+    void Fail(TLinkFault fault, const QString& reason);
     bool OpenTcp();
     bool OpenSerial(TTransportCode code);
     bool OpenUdp();

@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include "zelvo/Version.h"
+
 namespace zelvo::sim {
 
 std::uint16_t VersionWordOf(const QString& text) {
@@ -21,7 +23,9 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
     QCommandLineParser parser;
     parser.setApplicationDescription("Serves a modelled exchange over TCP, UDP and a pseudo-terminal.");
     const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
+    const QCommandLineOption versionOption({"V", "version"}, "Show the version.");
     parser.addOption(helpOption);
+    parser.addOption(versionOption);
     struct TNumber {
         QCommandLineOption Option;
         int Minimum;
@@ -115,6 +119,11 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
         error = parser.helpText();
         return true;
     }
+    if (parser.isSet(versionOption)) {
+        help = true;
+        error = QString("zelvo-sim %1\n").arg(ProgramVersionFull);
+        return true;
+    }
     if (!parser.positionalArguments().isEmpty()) {
         error = "unexpected argument: " + parser.positionalArguments().constFirst();
         return false;
@@ -137,8 +146,8 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
         error = "--software " + parser.value(software) + ": expected a version such as 2.20";
         return false;
     }
-    for (const auto& [option, field] : {std::pair{&userPassword, &setup.UserPassword},
-                                        std::pair{&supervisorPassword, &setup.SupervisorPassword}}) {
+    for (const auto& [option, field] :
+         {std::pair{&userPassword, &setup.UserPassword}, std::pair{&supervisorPassword, &setup.SupervisorPassword}}) {
         const QString given = parser.value(*option);
         static const QRegularExpression symbols("^[0-9*#ABCD]{1,4}$");
         if (parser.isSet(*option) && !symbols.match(given).hasMatch()) {

@@ -19,13 +19,14 @@ struct TSimOptions {
     quint16 UdpPort = 0;
     TSimFaults Faults;
     bool Log = false;
-    QString ConfigFile; // the configuration the exchange starts with; its line counts win
-    QString SaveFile;   // where the exchange saves its configuration after each write and at exit
+    QString ConfigFile;   // the configuration the exchange starts with; its line counts win
+    QString SaveFile;     // where the exchange saves its configuration after each write and at exit
     bool Factory = false; // the exchange holds factory values instead of generated tables
 };
 
 // Reads the arguments (the program name first). False with a message in error for options
-// that cannot be read; help set when the usage text was asked for.
+// that cannot be read; help set when the usage text or the version was asked for, which error
+// then holds.
 bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString& error, bool& help);
 
 // "2.20" as the version word 0x0220; 0 when the text is not a version.

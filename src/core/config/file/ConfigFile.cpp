@@ -217,7 +217,7 @@ TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runne
         return Fail(data, runner, TFileStatus::OldestLayout, 2011, 2007, TMessageIcon::Warning);
     const bool checked = StartsWith(bytes, "ZX");
     if (!checked && !StartsWith(bytes, "ZC"))
-        return Fail(data, runner, TFileStatus::NotConfiguration, 2031, 2045, TMessageIcon::Error);
+        return Fail(data, runner, TFileStatus::NotConfiguration, 2031, 9722, TMessageIcon::Error);
     if (bytes.size() < HeaderEnd + (checked ? TrailerSize : 0))
         return Fail(data, runner, TFileStatus::Damaged, 2031, 2045, TMessageIcon::Error);
 

@@ -1,0 +1,14 @@
+// The password of the command line, judged before anything else happens: a command that will
+// need one and cannot get it, or whose password no configuration could accept, ends before
+// a link is opened or a file is read.
+#pragma once
+
+#include "TCliOptions.h"
+
+namespace zelvo::cli {
+
+// Exit::Done when the command may go on; otherwise, after one line saying why, Exit::Usage
+// (no password and no terminal to ask on) or Exit::AccessRefused (a password nothing takes).
+int CheckPassword(const TCliOptions& options);
+
+} // namespace zelvo::cli
