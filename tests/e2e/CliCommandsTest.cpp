@@ -319,7 +319,7 @@ TEST(CliLinks, UnreachableLinksEndWithTheReason) {
     const TCliRun read =
         RunCli(QStringList{"read", "--tcp", closedPort, "--out", Q(out), "--password", "1234"} + patient);
     EXPECT_EQ(read.ExitCode, 1);
-    EXPECT_TRUE(Has(read.Err, "The exchange cannot be reached:  Connection refused\n")) << read.Err;
+    EXPECT_TRUE(Has(read.Err, "The exchange cannot be reached:  Connection refused")) << read.Err;
     EXPECT_TRUE(Has(read.Err, "read failed: cannot connect to " + closedPort.toStdString() + ": Connection refused"))
         << read.Err;
     EXPECT_FALSE(Has(read.Err, "(retry")) << read.Err;

@@ -5,7 +5,10 @@
 #include <QThread>
 #include <cerrno>
 #include <cstdlib>
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <stdexcept>
 #include <termios.h>
 #include <unistd.h>
@@ -121,6 +124,23 @@ int TSimProcess::Stop() {
 
 QString TSimProcess::Errors() {
     return QString::fromLocal8Bit(Process.readAllStandardError());
+}
+
+// A port bound but never listening: connecting is refused, and since the port stays taken
+// for the whole run, no other test's server can be given it meanwhile.
+quint16 DeadTcpPort() {
+    static const int socket = [] {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 ? fd : -1;
+    }();
+    sockaddr_in bound{};
+    socklen_t size = sizeof bound;
+    if (socket < 0 || ::getsockname(socket, reinterpret_cast<sockaddr*>(&bound), &size) != 0)
+        return 0;
+    return ntohs(bound.sin_port);
 }
 
 const TNLS& TestTexts() {

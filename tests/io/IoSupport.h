@@ -67,6 +67,9 @@ private:
     std::string Pty;
 };
 
+// A TCP port on the loopback that refuses every connection, for the whole run.
+quint16 DeadTcpPort();
+
 // Texts "T<id>", as the core tests use them.
 const TNLS& TestTexts();
 

@@ -85,14 +85,7 @@ TEST(LinkDriver, TcpCarriesBarePayloadsAndAnAnswerSplitOverTwoReadsGoesOnWhole) 
 }
 
 // A port on this machine that nobody listens on any more.
-quint16 DeadPort() {
-    QTcpServer closed;
-    if (!closed.listen(QHostAddress::LocalHost))
-        return 0;
-    const quint16 port = closed.serverPort();
-    closed.close();
-    return port;
-}
+quint16 DeadPort() { return test::DeadTcpPort(); }
 
 TEST(LinkDriver, TcpRefusedOrWithoutAddress) {
     TLinkSettings settings = test::QuickSettings();

@@ -338,5 +338,30 @@ TEST(MainWindow, ACancelledReadIsIncompleteAndNeverWritten) {
     EXPECT_TRUE(TQuestions::Recorded()[0].Text.startsWith(m.LanguageText("Eng", 9703).left(30)));
 }
 
+// From exchange against a port where nothing listens: no window, and the reason in words in
+// the dialog and on the status line, at once rather than after the time-outs.
+TEST(MainWindow, AReadFromAnExchangeThatCannotBeReachedLeavesNoWindow) {
+    MainWindow m("[Set]\r\nInterval=2\r\nTimeOut=20000\r\n[Communic]\r\nLocal=1\r\nIPPort=" +
+                 std::to_string(test::DeadTcpPort()) + "\r\n");
+    QString firstLine;
+    TDataForm::OnShown = [&](TDataForm& form) {
+        auto* poll = new QTimer(&form);
+        QObject::connect(poll, &QTimer::timeout, &form, [&form, &m, &firstLine] {
+            const QList<TKonfigurace*> windows = m.Window->ConfigurationWindows();
+            if (!windows.isEmpty() && windows.front()->Image().Engine().State == EngineState::Failed) {
+                firstLine = QString::fromStdString(form.FirstLine());
+                form.Button(TButtonSlot::First)->click();
+            }
+        });
+        poll->start(1);
+    };
+    m.Window->Import();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m.Window->ConfigurationWindows().isEmpty());
+    EXPECT_EQ(firstLine, m.LanguageText("Eng", 9720));
+    EXPECT_TRUE(m.Window->StatusPanel(3)->text().contains("Connection refused"))
+        << m.Window->StatusPanel(3)->text().toStdString();
+}
+
 } // namespace
 } // namespace zelvo
