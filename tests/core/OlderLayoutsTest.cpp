@@ -5,6 +5,7 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "config/file/ConfigFile.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
 #include "engine/blocks/OlderLayouts.h"
@@ -166,6 +167,28 @@ TEST(OlderLayouts, ImagesThatDoNotFitStopBeforeAnythingIsWritten) {
     AddDialRecords(current.Data, 65, 2);
     current.Data.Record(TTableId::Routes, 40)[3] = 2;
     EXPECT_TRUE(current.Write());
+}
+
+TEST(OlderLayouts, AFileOfOlderSoftwareWhoseRouteNamesOverflowWarnsOnce) {
+    // Format 2 without checksum: 1-byte record lengths, then block id, part and data.
+    std::vector<std::uint8_t> file = {'Z', 'C', 2, 0, 0x02, 0x05, 8, 0, 4, 0, 0};
+    for (std::uint8_t part = 0; part < 8; ++part) {
+        file.insert(file.end(), {3 + 128, 44, part});
+        for (std::size_t i = 0; i < 4; ++i) { // 32 different names of 29 symbols
+            const std::size_t route = 4 * part + i;
+            file.insert(file.end(), {0, 0});
+            file.insert(file.end(), 29, static_cast<std::uint8_t>(route + 1));
+            file.push_back(0);
+        }
+    }
+    test::TTestHost host;
+    host.Nls.SetText(9747, "lost %1");
+    TData data(TImageVariant::Full, host);
+    TExchangeModel unused(Exchange(0x0220));
+    test::TModelRunner runner(host, unused);
+    ASSERT_TRUE(LoadFileBytes(data, file, runner).Ok());
+    ASSERT_EQ(runner.Messages.size(), 1u);
+    EXPECT_EQ(runner.Messages[0].Text, "lost 24");
 }
 
 TEST(OlderLayouts, NumbersGoAsThreeSymbolsBelow174) {
