@@ -5,8 +5,10 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "config/file/ConfigFile.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
+#include "engine/blocks/OlderLayouts.h"
 #include "support/TModelRunner.h"
 
 namespace zelvo {
@@ -73,6 +75,9 @@ TEST(OlderLayouts, DialAnalysisAndRoutesAreWrittenInTheEightPartLayouts) {
     route[3] = 7;
     route[4] = 2;
     route[5] = 0;
+    // The longest name the older route can hold: 29 symbols and the terminating zero.
+    std::fill_n(names.begin() + 4, 29, 9);
+    t.Data.Record(TTableId::Routes, 30)[5] = 4;
     ASSERT_TRUE(t.Write());
     const auto& dial = t.Target.Block(43);
     ASSERT_EQ(dial.size(), 8u * 128u);
@@ -81,6 +86,33 @@ TEST(OlderLayouts, DialAnalysisAndRoutesAreWrittenInTheEightPartLayouts) {
     const auto& routes = t.Target.Block(44);
     const std::vector<std::uint8_t> entry31(routes.begin() + 31 * 32, routes.begin() + 31 * 32 + 6);
     EXPECT_EQ(entry31, (std::vector<std::uint8_t>{7, 2, 10, 21, 5, 0}));
+    std::vector<std::uint8_t> name30(30, 9);
+    name30.back() = 0;
+    EXPECT_EQ(std::vector<std::uint8_t>(routes.begin() + 30 * 32 + 2, routes.begin() + 31 * 32), name30);
+}
+
+// Names that do not fit the 254-byte name pool are lost on the way in; the read says how many,
+// and the image cannot be written back to an exchange, which would get the routes unnamed.
+TEST(OlderLayouts, RouteNamesBeyondThePoolAreCountedAndTheImageIsNotWrittenBack) {
+    test::TTestHost host;
+    host.Nls.SetText(9747, "lost %1");
+    TExchangeModel source(Exchange(0x0205));
+    auto& routes = source.Block(44);
+    for (std::size_t r = 0; r < 32; ++r) // 32 different names of 29 symbols: 8 fit the pool
+        std::fill_n(routes.begin() + static_cast<std::ptrdiff_t>(32 * r + 2), 29, static_cast<std::uint8_t>(r + 1));
+    TData data(TImageVariant::Full, host);
+    test::TModelRunner reader(host, source);
+    ASSERT_TRUE(ReadConfiguration(data, reader));
+    ASSERT_EQ(reader.Messages.size(), 1u);
+    EXPECT_EQ(reader.Messages[0].Text, "lost 24");
+    EXPECT_EQ(LostRouteNames(data), 24u);
+
+    TExchangeModel target(Exchange(0x0205));
+    test::TModelRunner writer(host, target);
+    data.AccessLevel = Access::Supervisor;
+    WriteConfiguration(data, writer);
+    EXPECT_TRUE(target.WritesByBlock.empty());
+    EXPECT_EQ(writer.LastView->Second, T(9746));
 }
 
 TEST(OlderLayouts, ImagesThatDoNotFitStopBeforeAnythingIsWritten) {
@@ -95,11 +127,27 @@ TEST(OlderLayouts, ImagesThatDoNotFitStopBeforeAnythingIsWritten) {
         {0x0210, [](TData& d) { d.Record(TTableId::Routes, 40)[3] = 2; }, 2049},
         {0x0185,
          [](TData& d) {
+             // The older route keeps its name zero-terminated in 30 bytes.
              auto names = d.Table(TTableId::RouteNames);
-             std::fill_n(names.begin(), 31, 3);
+             std::fill_n(names.begin(), 30, 3);
              d.Record(TTableId::Routes, 0)[5] = 0;
          },
-         2050},
+         9745},
+        {0x0205, [](TData& d) { d.Record(TTableId::Routes, 3)[5] = 254; }, 9746},
+        {0x0205,
+         [](TData& d) {
+             // One entry whose 16-character name has no room for the older end mark.
+             std::ranges::fill(d.Table(TTableId::CommonSpeedDialIndex), 0xFF);
+             for (std::size_t p = 0; p < d.SystemPhoneCount(); ++p)
+                 std::fill_n(d.Record(TTableId::SystemPhones, p).begin(), 64, 0xFF);
+             auto pool = d.Table(TTableId::SpeedDialPool);
+             pool[0] = 17;
+             std::fill_n(pool.begin() + 1, 16, 'A');
+             pool[17] = 2;
+             pool[18] = 5;
+             SetBe16(d.Table(TTableId::CommonSpeedDialIndex), 0, 0);
+         },
+         9748},
         {0x0172,
          [](TData& d) {
              std::ranges::copy(TextToCodes("1234", 4), d.Record(TTableId::InternalLineNumbers, 2).begin());
@@ -119,6 +167,28 @@ TEST(OlderLayouts, ImagesThatDoNotFitStopBeforeAnythingIsWritten) {
     AddDialRecords(current.Data, 65, 2);
     current.Data.Record(TTableId::Routes, 40)[3] = 2;
     EXPECT_TRUE(current.Write());
+}
+
+TEST(OlderLayouts, AFileOfOlderSoftwareWhoseRouteNamesOverflowWarnsOnce) {
+    // Format 2 without checksum: 1-byte record lengths, then block id, part and data.
+    std::vector<std::uint8_t> file = {'Z', 'C', 2, 0, 0x02, 0x05, 8, 0, 4, 0, 0};
+    for (std::uint8_t part = 0; part < 8; ++part) {
+        file.insert(file.end(), {3 + 128, 44, part});
+        for (std::size_t i = 0; i < 4; ++i) { // 32 different names of 29 symbols
+            const std::size_t route = 4 * part + i;
+            file.insert(file.end(), {0, 0});
+            file.insert(file.end(), 29, static_cast<std::uint8_t>(route + 1));
+            file.push_back(0);
+        }
+    }
+    test::TTestHost host;
+    host.Nls.SetText(9747, "lost %1");
+    TData data(TImageVariant::Full, host);
+    TExchangeModel unused(Exchange(0x0220));
+    test::TModelRunner runner(host, unused);
+    ASSERT_TRUE(LoadFileBytes(data, file, runner).Ok());
+    ASSERT_EQ(runner.Messages.size(), 1u);
+    EXPECT_EQ(runner.Messages[0].Text, "lost 24");
 }
 
 TEST(OlderLayouts, NumbersGoAsThreeSymbolsBelow174) {

@@ -54,8 +54,14 @@ std::vector<std::uint8_t> StagedList(const std::vector<std::uint8_t>& record, st
 class OlderExchange : public ::testing::TestWithParam<std::uint16_t> {};
 
 TEST_P(OlderExchange, ReadConvertsTheOlderLayouts) {
-    sim::TExchangeSetup setup{
-        .Version = GetParam(), .InternalLines = 10, .SystemPhones = 2, .ExternalLines = 6, .Seed = 11};
+    sim::TExchangeSetup setup{.Version = GetParam(),
+                              .InternalLines = 10,
+                              .SystemPhones = 2,
+                              .ExternalLines = 6,
+                              .EmLines = 2,
+                              .GsmLines = 2,
+                              .IsdnChannels = 2,
+                              .Seed = 11};
     sim::TExchangeModel model(setup);
     test::TTestHost host;
     TData data(TImageVariant::Full, host);
@@ -89,25 +95,37 @@ TEST_P(OlderExchange, ReadConvertsTheOlderLayouts) {
         EXPECT_EQ(line[22], IndexOfBits(older[22])) << n;
         severalBundles = severalBundles || line[22] == 15;
     }
-    // Department membership and bundle membership come from the per-line bits.
-    for (std::size_t j = 0; j < 2; ++j) {
-        std::vector<std::uint8_t> expected;
-        for (std::size_t n = 0; n < 10; ++n)
-            if (oldLines[50 * n + 24] & (1u << j))
-                expected.push_back(static_cast<std::uint8_t>(n));
-        expected.resize(56, 0xFF);
-        EXPECT_EQ(Bytes(data.Table(TTableId::Departments), 56 * j, 56), expected) << j;
-    }
     const auto& oldTrunks = model.Block(19);
-    for (std::size_t j = 0; j < 8; ++j) {
-        std::vector<std::uint8_t> expected;
-        for (std::size_t e = 0; e < 6; ++e)
-            if (oldTrunks[166 * e + 16] & (1u << j))
-                expected.push_back(static_cast<std::uint8_t>(0x80 + e));
-        expected.resize(24, 0xFF);
-        EXPECT_EQ(Bytes(data.Table(TTableId::Bundles), 24 * j, 24), expected) << j;
+    if (GetParam() >= 0x0160) {
+        // From 1.60 the exchange sends these tables itself; they stand as it sent them.
+        const std::pair<int, TTableId> sent[] = {{27, TTableId::EmLines},
+                                                 {28, TTableId::GsmLines},
+                                                 {29, TTableId::IsdnLines},
+                                                 {31, TTableId::Bundles},
+                                                 {32, TTableId::Departments}};
+        for (const auto& [block, table] : sent)
+            EXPECT_EQ(Bytes(data.Table(table), 0, model.Block(block).size()), model.Block(block)) << block;
+    } else {
+        // Older software keeps department and bundle membership as bits in the line records.
+        EXPECT_EQ(data.Record(TTableId::EmLines, 0)[17], 0xFF);
+        for (std::size_t j = 0; j < 2; ++j) {
+            std::vector<std::uint8_t> expected;
+            for (std::size_t n = 0; n < 10; ++n)
+                if (oldLines[50 * n + 24] & (1u << j))
+                    expected.push_back(static_cast<std::uint8_t>(n));
+            expected.resize(56, 0xFF);
+            EXPECT_EQ(Bytes(data.Table(TTableId::Departments), 56 * j, 56), expected) << j;
+        }
+        for (std::size_t j = 0; j < 8; ++j) {
+            std::vector<std::uint8_t> expected;
+            for (std::size_t e = 0; e < 6; ++e)
+                if (oldTrunks[166 * e + 16] & (1u << j))
+                    expected.push_back(static_cast<std::uint8_t>(0x80 + e));
+            expected.resize(24, 0xFF);
+            EXPECT_EQ(Bytes(data.Table(TTableId::Bundles), 24 * j, 24), expected) << j;
+        }
+        EXPECT_EQ(data.Table(TTableId::Bundles)[24 * 15], severalBundles ? 0x80 : 0xFF);
     }
-    EXPECT_EQ(data.Table(TTableId::Bundles)[24 * 15], severalBundles ? 0x80 : 0xFF);
 
     // Ringing lists: each line's lists reappear in the ringing tables, identical ones shared.
     for (std::size_t e = 0; e < 6; ++e) {
@@ -146,7 +164,7 @@ TEST_P(OlderExchange, ReadConvertsTheOlderLayouts) {
     }
     const auto& oldRoutes = model.Block(44);
     for (std::size_t r = 0; r < 32; ++r)
-        EXPECT_EQ(data.Record(TTableId::Routes, r)[3], IndexOfBits(oldRoutes[32 * r])) << r;
+        EXPECT_EQ(data.Record(TTableId::Routes, r)[3], oldRoutes[32 * r]) << r; // as the exchange holds it
 }
 
 TEST_P(OlderExchange, WritingIsRefusedBeforeAnythingIsSent) {

@@ -82,6 +82,26 @@ void ExpectImageHoldsModel(const TData& data, const TExchangeModel& model) {
                 continue;
             }
             break;
+        case 24:
+            if (sim::ModelHasOlderShortDial(setup)) {
+                // Each entry (name, 0xFF, number, 0xFF) is held as (length, name, length, number).
+                const auto& index = model.Block(13);
+                for (std::size_t e = 0; e < 200; ++e) {
+                    const std::size_t offset = GetBe16(index, 2 * e);
+                    if (offset == 0xFFFF)
+                        continue;
+                    const auto name = theirs.begin() + static_cast<std::ptrdiff_t>(offset);
+                    const auto nameEnd = std::find(name, theirs.end(), 0xFF);
+                    const auto numberEnd = std::find(nameEnd + 1, theirs.end(), 0xFF);
+                    std::vector<std::uint8_t> expected = {static_cast<std::uint8_t>(nameEnd - name + 1)};
+                    expected.insert(expected.end(), name, nameEnd);
+                    expected.push_back(static_cast<std::uint8_t>(numberEnd - nameEnd));
+                    expected.insert(expected.end(), nameEnd + 1, numberEnd);
+                    EXPECT_EQ(Slice(mine, offset, expected.size()), expected) << "entry " << e;
+                }
+                continue;
+            }
+            break;
         case 36:
             for (std::size_t t = 0; t < 100; ++t)
                 EXPECT_EQ(data.RingingStart(t), GetBe16(theirs, 2 * t)) << t;

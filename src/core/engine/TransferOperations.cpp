@@ -4,10 +4,12 @@
 
 #include "config/DosDateTime.h"
 #include "config/TData.h"
+#include "config/file/ShortDialConversion.h"
 #include "engine/BlockSequence.h"
 #include "engine/TDialogStyle.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferEngine.h"
+#include "engine/blocks/OlderLayouts.h"
 #include "text/TextArgs.h"
 
 namespace zelvo {
@@ -23,6 +25,12 @@ bool ReadConfiguration(TData& data, TOperationRunner& runner) {
     engine.AutoClose = false;
     if (!data.FinishOlderLayouts())
         runner.ShowMessage(engine.Text(2011), engine.Text(2053), TMessageIcon::Warning);
+    if (const std::size_t lost = LostRouteNames(data); lost > 0)
+        runner.ShowMessage(engine.Text(2011), WithArgs(engine.Text(9747), {std::to_string(lost)}),
+                           TMessageIcon::Warning);
+    // The image always holds the current short-dial form, whatever exchange it came from.
+    if (data.EffectiveVersion() < OlderShortDialBelow)
+        ConvertOlderShortDial(data);
     data.SortInternalLines();
     data.SortVirtualPorts();
     data.Normalise();

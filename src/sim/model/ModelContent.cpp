@@ -47,29 +47,68 @@ void PutPassword(TRandom& random, std::uint8_t* at, const std::string& given) {
     std::copy(codes.begin(), codes.end(), at);
 }
 
-std::vector<std::uint8_t> SpeedDialIndex(TRandom& random, std::size_t usedParts) {
-    // Every used part starts an entry, so the pool is in use from its start without gaps,
-    // and no entry reaches the first unused part.
+// The short-dial pool in the entry form of the exchange's version: one or two entries at the
+// start of every used part, so the pool is in use from its start without gaps and no entry
+// reaches the first unused part. Bytes between entries are whatever the exchange left there.
+struct TShortDial {
+    std::vector<std::uint8_t> Pool;
+    std::vector<std::uint16_t> Entries; // where each entry starts
+};
+
+TShortDial ShortDial(TRandom& random, const TExchangeSetup& setup, std::size_t usedParts) {
+    constexpr std::size_t part = 236;
+    TShortDial shortDial;
+    shortDial.Pool.assign(66 * part, 0);
+    const bool older = ModelHasOlderShortDial(setup);
+    for (std::size_t p = 0; p < usedParts; ++p) {
+        for (std::size_t i = 0; i < part; ++i)
+            shortDial.Pool[p * part + i] = random.Byte();
+        std::size_t at = p * part;
+        // Two entries of at most 80 bytes each stay inside their part.
+        for (std::size_t e = 0, count = 1 + random.Below(2); e < count; ++e) {
+            const std::size_t name = random.Below(16);
+            const std::size_t number = 1 + random.Below(63);
+            std::uint8_t* entry = &shortDial.Pool[at];
+            shortDial.Entries.push_back(static_cast<std::uint16_t>(at));
+            std::uint8_t* text = older ? entry : entry + 1;
+            for (std::size_t i = 0; i < name; ++i)
+                text[i] = static_cast<std::uint8_t>('A' + random.Below(26));
+            std::uint8_t* digits = text + name + 1;
+            PutNumber(random, digits, number, number);
+            if (older) {
+                text[name] = 0xFF;
+                digits[number] = 0xFF;
+            } else {
+                entry[0] = static_cast<std::uint8_t>(name + 1);
+                text[name] = static_cast<std::uint8_t>(number + 1);
+            }
+            at += name + number + 2;
+        }
+    }
+    return shortDial;
+}
+
+// A reference to one of the entries, or none.
+std::uint16_t SomeEntry(TRandom& random, const std::vector<std::uint16_t>& entries, std::size_t oneIn) {
+    if (entries.empty() || random.Below(oneIn) != 0)
+        return 0xFFFF;
+    return entries[random.Below(entries.size())];
+}
+
+// Every entry has a common reference in order; some further common entries share one.
+std::vector<std::uint8_t> SpeedDialIndex(TRandom& random, const std::vector<std::uint16_t>& entries) {
     std::vector<std::uint8_t> index(400, 0xFF);
-    const std::size_t highest = usedParts ? usedParts * 236 - 82 : 0;
-    for (std::size_t e = 0; e < 200 && usedParts; ++e) {
-        std::uint16_t offset = 0xFFFF;
-        if (e < usedParts)
-            offset = static_cast<std::uint16_t>(e * 236);
-        else if (random.Below(3) == 0)
-            offset = static_cast<std::uint16_t>(random.Below(highest + 1));
+    for (std::size_t e = 0; e < 200; ++e) {
+        const std::uint16_t offset = e < entries.size() ? entries[e] : SomeEntry(random, entries, 3);
         index[2 * e] = static_cast<std::uint8_t>(offset >> 8);
         index[2 * e + 1] = static_cast<std::uint8_t>(offset);
     }
     return index;
 }
 
-void PhoneReferences(TRandom& random, std::uint8_t* at, std::size_t count, std::size_t usedParts) {
-    const std::size_t highest = usedParts ? usedParts * 236 - 82 : 0;
+void PhoneReferences(TRandom& random, std::uint8_t* at, std::size_t count, const std::vector<std::uint16_t>& entries) {
     for (std::size_t r = 0; r < count; ++r) {
-        std::uint16_t offset = 0xFFFF;
-        if (usedParts && random.Below(4) == 0)
-            offset = static_cast<std::uint16_t>(random.Below(highest + 1));
+        const std::uint16_t offset = SomeEntry(random, entries, 4);
         at[2 * r] = static_cast<std::uint8_t>(offset >> 8);
         at[2 * r + 1] = static_cast<std::uint8_t>(offset);
     }
@@ -219,6 +258,9 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
     TRandom random(setup.Seed);
     std::map<int, std::vector<std::uint8_t>> blocks;
     const std::size_t usedParts = std::min<std::size_t>(setup.SpeedDialParts, 66);
+    // A stream of its own, so the other tables stay as they were for a seed.
+    TRandom shortDialRandom(setup.Seed ^ 0x5D1A1u);
+    const TShortDial shortDial = ShortDial(shortDialRandom, setup, usedParts);
     const std::uint16_t effective = EffectiveVersionOf(setup.Version);
     for (int id = 0; id < 100; ++id) {
         if (!ModelHasBlock(setup, id))
@@ -249,7 +291,7 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
                 b = static_cast<std::uint8_t>(random.Below(17));
             break;
         case 13:
-            bytes = SpeedDialIndex(random, usedParts);
+            bytes = SpeedDialIndex(shortDialRandom, shortDial.Entries);
             break;
         case 14:
         case 33: {
@@ -275,13 +317,13 @@ std::map<int, std::vector<std::uint8_t>> GenerateModelBlocks(const TExchangeSetu
                 bytes[33 * n] &= static_cast<std::uint8_t>(~0x08);
             break;
         case 24:
-            std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(usedParts * 236), bytes.end(), 0);
+            bytes = shortDial.Pool;
             break;
         case 26: {
             const std::size_t size = ModelPartSize(setup, 26, 0);
             const std::size_t references = ModelHasOlderPhones(setup) ? 20 : 32;
             for (std::size_t p = 0; p < setup.SystemPhones; ++p)
-                PhoneReferences(random, &bytes[size * p], references, usedParts);
+                PhoneReferences(shortDialRandom, &bytes[size * p], references, shortDial.Entries);
             break;
         }
         case 27:

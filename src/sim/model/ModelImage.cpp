@@ -23,7 +23,11 @@ std::string MisfitReason(TOlderLayoutMisfit misfit) {
     case TOlderLayoutMisfit::RoutesBeyondOlder:
         return "routes 33 to 76 are in use";
     case TOlderLayoutMisfit::RouteNameTooLong:
-        return "a route's digits are longer than 30 symbols";
+        return "a route's digits are longer than 29 symbols";
+    case TOlderLayoutMisfit::RouteNameLost:
+        return "a route refers to a name outside the route name pool";
+    case TOlderLayoutMisfit::ShortDialTooLong:
+        return "a short-dial entry is too long for the older entry form";
     case TOlderLayoutMisfit::FourSymbolNumbers:
         return "internal numbers of four digits need software 1.74 or later";
     case TOlderLayoutMisfit::OlderThan170:

@@ -133,6 +133,10 @@ bool ModelHasOlderDialLayouts(const TExchangeSetup& s) {
     return EffectiveVersionOf(s.Version) <= 0x0210;
 }
 
+bool ModelHasOlderShortDial(const TExchangeSetup& s) {
+    return EffectiveVersionOf(s.Version) < 0x0208;
+}
+
 bool ModelHasBlock(const TExchangeSetup& s, int id) {
     if (!ShapeOf(s, id).Known)
         return false;

@@ -18,5 +18,7 @@ std::size_t ModelBlockSize(const TExchangeSetup& setup, int blockId);
 bool ModelHasThreeSymbolNumbers(const TExchangeSetup& setup); // block 14 below 1.74
 bool ModelHasOlderPhones(const TExchangeSetup& setup);        // block 26: 83 bytes, 1.70 to below effective 2.10
 bool ModelHasOlderDialLayouts(const TExchangeSetup& setup);   // blocks 43, 44 up to effective 2.10
+// Block 24 holds its entries as (name, 0xFF, number, 0xFF) below effective 2.08.
+bool ModelHasOlderShortDial(const TExchangeSetup& setup);
 
 } // namespace zelvo::sim

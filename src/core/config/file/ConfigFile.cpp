@@ -19,8 +19,10 @@
 #include "engine/TOperationRunner.h"
 #include "engine/TTableBlock.h"
 #include "engine/TTransferEngine.h"
+#include "engine/blocks/OlderLayouts.h"
 #include "link/Crc32.h"
 #include "storage/SafeWrite.h"
+#include "text/TextArgs.h"
 
 namespace zelvo {
 
@@ -250,14 +252,18 @@ TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runne
         data.BuildSlotsFromCounts();
 
     AskFileAccess(data, runner);
-    if (EffectiveVersionOf(data.VersionWord()) < 0x0208)
+    if (EffectiveVersionOf(data.VersionWord()) < OlderShortDialBelow)
         ConvertOlderShortDial(data);
     data.SortInternalLines();
     data.SortVirtualPorts();
     data.Normalise();
+    const std::size_t lostRouteNames = LostRouteNames(data);
     data.SetProgramVersion();
     if (!ringingPlaced)
         runner.ShowMessage(Text(data, 2011), Text(data, 2053), TMessageIcon::Warning);
+    if (lostRouteNames > 0)
+        runner.ShowMessage(Text(data, 2011), WithArgs(Text(data, 9747), {std::to_string(lostRouteNames)}),
+                           TMessageIcon::Warning);
     return {};
 }
 

@@ -62,6 +62,7 @@ TFileResult LoadOldestFileBytes(TData& data, ConstBytes bytes, TOperationRunner&
     }
     data.SetFactoryValues(false);
     TStagingArea& staging = data.Staging();
+    staging.Source = TOlderSource::OldestFile;
 
     // The header is taken as an identification answer, which converts its older form.
     std::vector<std::uint8_t> identity = {0};
@@ -109,7 +110,7 @@ TFileResult LoadOldestFileBytes(TData& data, ConstBytes bytes, TOperationRunner&
     AskFileAccess(data, runner);
     const bool ringingPlaced = data.FinishOlderLayouts();
     // The short-dial pool of such old software is in the older entry form as well.
-    if (EffectiveVersionOf(data.VersionWord()) < 0x0208)
+    if (EffectiveVersionOf(data.VersionWord()) < OlderShortDialBelow)
         ConvertOlderShortDial(data);
     data.SortInternalLines();
     data.Normalise();

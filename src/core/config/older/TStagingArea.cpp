@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/TData.h"
+#include "engine/TTableBlock.h"
 
 namespace zelvo {
 
@@ -129,13 +130,10 @@ void TStagingArea::StorePhoneTail(TData& data, std::size_t phone, ConstBytes old
     std::copy_n(Bytes.begin() + PhoneReferenceArea + 64 * phone, 64, record.begin());
 }
 
-bool TStagingArea::Finish(TData& data) const {
-    const std::size_t internal = data.InternalLineCount();
-    const std::size_t external = data.ExternalLineCount();
-
+void TStagingArea::BuildDepartments(TData& data) const {
     auto departments = data.Table(TTableId::Departments);
     std::ranges::fill(departments, None);
-    for (std::size_t i = 0; i < internal; ++i) {
+    for (std::size_t i = 0; i < data.InternalLineCount(); ++i) {
         const std::uint8_t line = Bytes[LineOrder + i];
         if (line >= MaxInternalLines)
             continue;
@@ -145,29 +143,50 @@ bool TStagingArea::Finish(TData& data) const {
     }
     for (std::size_t j = 0; j < 8; ++j)
         Pack(departments.subspan(56 * j, 56));
+}
 
+void TStagingArea::BuildBundles(TData& data, bool buildTable) const {
+    const std::size_t internal = data.InternalLineCount();
+    const std::size_t external = data.ExternalLineCount();
     auto bundles = data.Table(TTableId::Bundles);
-    std::ranges::fill(bundles, None);
-    for (std::size_t i = 0; i < external; ++i) {
-        const std::uint8_t trunk = Bytes[TrunkOrder + i];
-        if (trunk >= MaxExternalLines)
-            continue;
-        for (std::size_t j = 0; j < 8; ++j)
-            if (Bytes[TrunkBundleBits + trunk] & (1u << j))
-                bundles[24 * j + i] = static_cast<std::uint8_t>(0x80 + trunk);
+    if (buildTable) {
+        std::ranges::fill(bundles, None);
+        for (std::size_t i = 0; i < external; ++i) {
+            const std::uint8_t trunk = Bytes[TrunkOrder + i];
+            if (trunk >= MaxExternalLines)
+                continue;
+            for (std::size_t j = 0; j < 8; ++j)
+                if (Bytes[TrunkBundleBits + trunk] & (1u << j))
+                    bundles[24 * j + i] = static_cast<std::uint8_t>(0x80 + trunk);
+        }
     }
+    // The line record's own default bundle is converted whatever the source.
     for (std::size_t n = 0; n < internal; ++n) {
         const std::uint8_t bundle = BitsToIndex(Bytes[LineBundleBits + n]);
         data.Record(TTableId::InternalLines, n)[22] = bundle;
-        if (bundle != 15)
+        if (bundle != 15 || !buildTable)
             continue;
         // Several bundles for one line: bundle 16 stands for all trunks.
         for (std::size_t i = 0; i < external; ++i)
             if (Bytes[TrunkOrder + i] < MaxExternalLines)
                 bundles[24 * 15 + i] = static_cast<std::uint8_t>(0x80 + Bytes[TrunkOrder + i]);
     }
-    for (std::size_t j = 0; j < 16; ++j)
-        Pack(bundles.subspan(24 * j, 24));
+    if (buildTable)
+        for (std::size_t j = 0; j < 16; ++j)
+            Pack(bundles.subspan(24 * j, 24));
+}
+
+bool TStagingArea::Finish(TData& data) const {
+    const std::size_t external = data.ExternalLineCount();
+    // A table the source sent itself is the exchange's own word and stands as received; only
+    // where it did not travel is it derived from the older line records.
+    auto sent = [&](TTableId id) {
+        return Source == TOlderSource::Exchange && VersionAllows(TableRow(id).Moved, data.VersionWord());
+    };
+
+    if (!sent(TTableId::Departments))
+        BuildDepartments(data);
+    BuildBundles(data, !sent(TTableId::Bundles));
 
     // Ringing lists move from the external line records into the shared ringing tables;
     // identical lists are placed once. Only entries that travel may be used.
@@ -217,23 +236,29 @@ bool TStagingArea::Finish(TData& data) const {
         }
     }
 
-    for (std::size_t m = 0; m < MaxEmLines; ++m) {
-        auto record = data.Record(TTableId::EmLines, m);
-        record[17] = record[18] = None;
-    }
-    for (std::size_t g = 0; g < MaxGsmLines; ++g) {
-        auto record = data.Record(TTableId::GsmLines, g);
-        record[17] = record[18] = None;
-    }
-    for (std::size_t i = 0; i < MaxIsdnLines; ++i) {
-        auto record = data.Record(TTableId::IsdnLines, i);
-        for (std::size_t k = 0; k < 8; ++k)
-            record[21 * k + 16] = record[21 * k + 17] = None;
-    }
-    for (std::size_t r = 0; r < 76; ++r) {
-        auto route = data.Record(TTableId::Routes, r);
-        route[3] = BitsToIndex(route[3]);
-    }
+    if (!sent(TTableId::EmLines))
+        for (std::size_t m = 0; m < MaxEmLines; ++m) {
+            auto record = data.Record(TTableId::EmLines, m);
+            record[17] = record[18] = None;
+        }
+    if (!sent(TTableId::GsmLines))
+        for (std::size_t g = 0; g < MaxGsmLines; ++g) {
+            auto record = data.Record(TTableId::GsmLines, g);
+            record[17] = record[18] = None;
+        }
+    if (!sent(TTableId::IsdnLines))
+        for (std::size_t i = 0; i < MaxIsdnLines; ++i) {
+            auto record = data.Record(TTableId::IsdnLines, i);
+            for (std::size_t k = 0; k < 8; ++k)
+                record[21 * k + 16] = record[21 * k + 17] = None;
+        }
+    // The oldest file kept a route's bundles as bits; an exchange sends the route as it
+    // holds it, and that is stored as received.
+    if (Source == TOlderSource::OldestFile)
+        for (std::size_t r = 0; r < 76; ++r) {
+            auto route = data.Record(TTableId::Routes, r);
+            route[3] = BitsToIndex(route[3]);
+        }
     return allPlaced;
 }
 

@@ -29,6 +29,11 @@ inline constexpr std::size_t PhoneTail = 100;
 // Below this version an exchange sends blocks 0, 11, 15, 19, 25 and 26 in the older layouts.
 inline constexpr std::uint16_t OlderLayoutsBelow = 0x0170;
 
+// Where the staged parts came from. An exchange (or a configuration file, whose records are
+// the exchange's blocks) sends some current tables of its own from 1.60 on; the oldest file
+// carries none of them.
+enum class TOlderSource : std::uint8_t { Exchange, OldestFile };
+
 class TStagingArea {
 public:
     static constexpr std::size_t Size = 5208;
@@ -45,14 +50,21 @@ public:
     static void StorePhoneKeys(TData& data, std::size_t phone, ConstBytes older);
     void StorePhoneTail(TData& data, std::size_t phone, ConstBytes older);
 
-    // Builds departments, bundles, the default bundle of each line, ringing tables and the
-    // route bundles from what was staged. False when some ringing list did not fit into the
-    // part of the ringing tables that travels, and was dropped.
+    // Builds the default bundle of each line and the ringing tables from what was staged, and
+    // departments, bundles and the E&M, GSM and ISDN bytes older software lacked, where the
+    // source did not send those tables itself; the oldest file's routes get their bundle
+    // index. False when some ringing list did not fit into the part of the ringing tables
+    // that travels, and was dropped.
     bool Finish(TData& data) const;
 
     std::array<std::uint8_t, Size> Bytes{};
+    TOlderSource Source = TOlderSource::Exchange;
 
 private:
+    void BuildDepartments(TData& data) const;
+    // Converts each line's default bundle; with buildTable, also the bundles from the bits.
+    void BuildBundles(TData& data, bool buildTable) const;
+
     static constexpr std::size_t LineOrder = 0;          // 56 internal lines
     static constexpr std::size_t TrunkOrder = 56;        // 24 external lines
     static constexpr std::size_t DepartmentBits = 80;    // per internal line

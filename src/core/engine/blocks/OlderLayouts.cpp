@@ -6,6 +6,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
+#include "config/file/ShortDialConversion.h"
 
 namespace zelvo {
 
@@ -44,6 +45,8 @@ TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVe
             if (data.Record(TTableId::InternalLineNumbers, n)[3] != 0)
                 return TOlderLayoutMisfit::FourSymbolNumbers;
     }
+    if (EffectiveVersionOf(exchangeVersion) < OlderShortDialBelow && !FitsOlderShortDial(data))
+        return TOlderLayoutMisfit::ShortDialTooLong;
     if (!UsesOlderDialLayouts(EffectiveVersionOf(exchangeVersion)))
         return TOlderLayoutMisfit::None;
     bool prefixTooLong = false;
@@ -53,9 +56,14 @@ TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVe
         if (RouteInUse(data.Record(TTableId::Routes, r)))
             return TOlderLayoutMisfit::RoutesBeyondOlder;
     const auto names = data.Table(TTableId::RouteNames);
-    for (std::size_t r = 0; r < OlderLayout::RouteEntries; ++r)
-        if (NameAt(names, data.Record(TTableId::Routes, r)[5]).size() > OlderLayout::RouteName)
+    for (std::size_t r = 0; r < OlderLayout::RouteEntries; ++r) {
+        const std::uint8_t at = data.Record(TTableId::Routes, r)[5];
+        // Sent as it stands, such a route would lose its name without a word.
+        if (at != OlderLayout::NoRouteName && at >= names.size())
+            return TOlderLayoutMisfit::RouteNameLost;
+        if (NameAt(names, at).size() > OlderLayout::RouteNameSymbols)
             return TOlderLayoutMisfit::RouteNameTooLong;
+    }
     return TOlderLayoutMisfit::None;
 }
 
@@ -66,15 +74,30 @@ int MisfitText(TOlderLayoutMisfit misfit) {
     case TOlderLayoutMisfit::RoutesBeyondOlder:
         return 2049;
     case TOlderLayoutMisfit::RouteNameTooLong:
-        return 2050;
+        return 9745;
+    case TOlderLayoutMisfit::RouteNameLost:
+        return 9746;
     case TOlderLayoutMisfit::FourSymbolNumbers:
         return 2051;
     case TOlderLayoutMisfit::OlderThan170:
         return 2052;
+    case TOlderLayoutMisfit::ShortDialTooLong:
+        return 9748;
     case TOlderLayoutMisfit::None:
         break;
     }
     return 0;
+}
+
+std::size_t LostRouteNames(const TData& data) {
+    // In the current layouts the position is the exchange's own byte and marks nothing.
+    if (!UsesOlderDialLayouts(data.EffectiveVersion()))
+        return 0;
+    const auto routes = data.Table(TTableId::Routes);
+    std::size_t lost = 0;
+    for (std::size_t at = 5; at < routes.size(); at += TableRow(TTableId::Routes).RecordSize)
+        lost += routes[at] == OlderLayout::LostRouteName;
+    return lost;
 }
 
 } // namespace zelvo

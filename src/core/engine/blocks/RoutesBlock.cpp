@@ -28,8 +28,9 @@ protected:
             auto entry = out.subspan(i * RouteEntrySize, RouteEntrySize);
             entry[0] = route[3];
             entry[1] = route[4];
+            // The name ends with a zero inside its 30 bytes; a longer name never gets here.
             const ConstBytes name = NameAt(names, route[5]);
-            std::copy_n(name.begin(), std::min(name.size(), RouteName), entry.begin() + 2);
+            std::copy_n(name.begin(), std::min(name.size(), RouteNameSymbols), entry.begin() + 2);
         }
     }
 
@@ -45,7 +46,10 @@ protected:
             route[2] = 0xF0; // to 24:00
             route[3] = entry[0];
             route[4] = entry[1];
-            route[5] = FindOrAddName(names, entry.subspan(2, RouteName));
+            const ConstBytes name = entry.subspan(2, RouteName);
+            route[5] = FindOrAddName(names, name);
+            if (route[5] == NoRouteName && name[0] != 0)
+                route[5] = LostRouteName; // counted at the end of the read, refused by a write
         }
     }
 };

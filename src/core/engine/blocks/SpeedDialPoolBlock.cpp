@@ -1,6 +1,10 @@
 // Block 24: the short-dial pool travels from its start, part by part, and stops at the first
-// part that no entry reaches.
+// part that no entry reaches. Software before effective 2.08 gets its entries in the older
+// form it reads.
+#include <algorithm>
+
 #include "config/TData.h"
+#include "config/file/ShortDialConversion.h"
 #include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
 
@@ -41,6 +45,12 @@ public:
         if (call.Mode == 1 && call.LayoutVersion() <= EveryPartUpTo)
             return true;
         return PartInUse(call.Data, part);
+    }
+    void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
+        if (call.EffectiveLayoutVersion() >= OlderShortDialBelow)
+            return TTableBlock::WritePart(call, part, out);
+        const std::vector<std::uint8_t> pool = OlderShortDialPool(call.Data);
+        std::copy_n(pool.begin() + static_cast<std::ptrdiff_t>(ImagePartOffset(part)), out.size(), out.begin());
     }
 };
 

@@ -35,6 +35,8 @@ public:
     void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
         if (!Older(call))
             return TTableBlock::WritePart(call, part, out);
+        // Such an exchange reads 83 bytes per telephone in its own layout: a 127-byte record
+        // would be misread, so the record goes back as the inverse of what the read stored.
         const auto record = call.Data.Record(TableId, part);
         const auto kept = std::span(call.Data.OlderPhoneExtras)
                               .subspan(part * TData::OlderPhoneExtraBytes, TData::OlderPhoneExtraBytes);
