@@ -9,13 +9,15 @@
 #include "config/Version.h"
 #include "config/file/ConfigFile.h"
 #include "engine/TransferOperations.h"
-#include "link/Crc32.h"
+#include "support/FileBytes.h"
 #include "support/TModelRunner.h"
 #include "support/TTempDir.h"
 
 namespace zelvo {
 namespace {
 
+using test::AsFormat2;
+using test::Resealed;
 using test::T;
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -107,41 +109,6 @@ TEST(ConfigFile, ImagesOfOlderExchangesAreSavedUnderTheProgramsVersion) {
     }
 }
 
-// A changed file made to pass its checksum again: the CRC over the header and the records,
-// and the trailer's passwords combined with the new CRC instead of the old one.
-std::vector<std::uint8_t> Resealed(std::vector<std::uint8_t> bytes) {
-    const std::size_t crcAt = bytes.size() - 16;
-    const std::uint32_t old = GetLe32(bytes, crcAt);
-    const std::uint32_t crc = Crc32(std::span(bytes).subspan(4, crcAt - 4));
-    for (std::size_t i = 0; i < 4; ++i)
-        bytes[crcAt + i] = static_cast<std::uint8_t>(crc >> (8 * i));
-    for (std::size_t i = 0; i < 12; ++i)
-        bytes[crcAt + 4 + i] ^= static_cast<std::uint8_t>((old ^ crc) >> (8 * (i % 4)));
-    return bytes;
-}
-
-// The same file with 1-byte record lengths and without the leading command byte. The route
-// names record is too long for a 1-byte length; software of that format had none.
-std::vector<std::uint8_t> AsFormat2(const std::vector<std::uint8_t>& format3, bool withTrailer) {
-    std::vector<std::uint8_t> out(format3.begin(), format3.begin() + 11);
-    out[2] = 2;
-    if (!withTrailer)
-        out[1] = 'C';
-    std::size_t at = 11;
-    while (at < format3.size() - 16) {
-        const std::size_t length = format3[at] | (format3[at + 1] << 8);
-        if (length - 2 <= 255) {
-            out.push_back(static_cast<std::uint8_t>(length - 2));
-            out.insert(out.end(), format3.begin() + at + 3, format3.begin() + at + length);
-        }
-        at += length;
-    }
-    if (!withTrailer)
-        return out;
-    out.insert(out.end(), format3.end() - 16, format3.end());
-    return Resealed(out);
-}
-
 TEST(ConfigFile, OtherFormatVersionsLoadLikeTheCurrentOne) {
     Files f;
     ASSERT_TRUE(ReadConfiguration(f.Data, f.Runner));
@@ -195,20 +162,12 @@ std::vector<std::vector<std::uint8_t>> AllTables(const TData& data) {
     return tables;
 }
 
-// Where the records of a format 3 file start, in file order.
-std::vector<std::size_t> RecordStarts(const std::vector<std::uint8_t>& bytes) {
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 11; at < bytes.size() - 16; at += GetLe16(bytes, at))
-        starts.push_back(at);
-    return starts;
-}
-
 TEST(ConfigFile, DamagedFilesAreRefusedWithoutTouchingTheImage) {
     Files f;
     ASSERT_TRUE(ReadConfiguration(f.Data, f.Runner));
     const auto good = BuildFileBytes(f.Data);
     const auto formatTwo = AsFormat2(good, false);
-    const std::vector<std::size_t> starts = RecordStarts(good);
+    const std::vector<std::size_t> starts = test::RecordStarts(good);
     ASSERT_GT(starts.size(), 2u);
     struct Case {
         std::string name;
