@@ -68,7 +68,8 @@ int RunInfo(const TCliContext& context) {
         return Exit::Done;
     }
     if (!info.KnownFormat)
-        return Fail(Exit::FileError, path + ": damaged: format " + std::to_string(info.FormatVersion) + " is not known");
+        return Fail(Exit::FileError,
+                    path + ": damaged: format " + std::to_string(info.FormatVersion) + " is not known");
     std::printf("records         %zu%s\n", info.Records, info.RecordsEndCleanly ? "" : ", then a damaged one");
     std::printf("checksum        %s\n", !info.HasChecksum   ? "none (format without one)"
                                         : info.ChecksumGood ? "good"
