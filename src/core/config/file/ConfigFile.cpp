@@ -162,7 +162,7 @@ std::vector<std::uint8_t> BuildFileBytes(TData& data) {
         if (!block)
             continue;
         for (int part = 0; part < 256; ++part) {
-            TBlockCall call{data,   data.Engine(), id, static_cast<std::uint8_t>(part), 1, TBuildVariant::ForcedWrite,
+            TBlockCall call{data, data.Engine(), id, static_cast<std::uint8_t>(part), 1, TBuildVariant::ForcedWrite,
                             version};
             const std::size_t length = block->Build(call, buffer);
             if (length < 3)
@@ -197,8 +197,8 @@ TFileResult SaveFile(TData& data, const std::filesystem::path& path, TOperationR
         std::array<char, 4> start{};
         if (in.read(start.data(), 4) && static_cast<std::uint8_t>(start[3]) != data.AccessLevel) {
             const bool savedBySupervisor = static_cast<std::uint8_t>(start[3]) == Access::Supervisor;
-            TDialogSetup question{Text(data, 2010), Text(data, savedBySupervisor ? 2012 : 2013),
-                                  DialogStyle::YesNoMessage, 2, Text(data, 2014)};
+            TDialogSetup question{Text(data, 2010), Text(data, savedBySupervisor ? 2012 : 2013), DialogStyle::YesNoMessage,
+                                  2, Text(data, 2014)};
             if (!runner.AskYesNo(question))
                 return {TFileStatus::Cancelled, {}};
         }

@@ -5,8 +5,8 @@
 //   "ZX" | format 3 | access level | capacity header (7) | records | CRC-32 (4) | passwords (12)
 //
 // A record is a 2-byte length (least significant first, counting the whole record) and the
-// block's write payload (1, block id, part, data). Other format versions have 1-byte lengths
-// and no leading 1; "ZC" files have no checksum and no password trailer. The passwords live
+// block's write payload (1, block id, part, data). Format 2 has 1-byte lengths and no leading
+// 1; no other format is read. "ZC" files have no checksum and no password trailer. The passwords live
 // only in the trailer, combined with the CRC; the table records carry fixed placeholders.
 //
 // Saving writes the whole file to a temporary file next to the target and renames it over
