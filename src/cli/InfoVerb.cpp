@@ -18,10 +18,11 @@ namespace {
 // Configuration files are tens of kilobytes; reading stops well beyond that.
 constexpr std::size_t LargestFile = 16u << 20;
 
-void PrintCounts(const std::vector<std::uint8_t>& header) {
+void PrintCounts(const std::vector<std::uint8_t>& header, bool oldest) {
     const auto version = static_cast<std::uint16_t>((header[0] << 8) | header[1]);
-    // Software below 1.70 counted its system telephones apart from the internal lines.
-    const unsigned internal = header[2] + (version < 0x0170 ? header[3] : 0u);
+    // The oldest layout's header, of software below 1.70, counts its system telephones apart
+    // from the internal lines; files of records keep the header the exchange gave.
+    const unsigned internal = header[2] + (oldest && version < 0x0170 ? header[3] : 0u);
     std::printf("software        %s\n", VersionText(version).c_str());
     std::printf("internal lines  %u\n", internal);
     std::printf("system phones   %u\n", header[3]);
@@ -54,17 +55,21 @@ int RunInfo(const TCliContext& context) {
     std::printf("file            %s\n", path.c_str());
     std::printf("format          %s %u%s\n", info.Format.c_str(), info.FormatVersion,
                 info.Oldest                                                   ? " (oldest layout: load it with convert)"
+                : !info.KnownFormat                                           ? " (unknown)"
                 : info.FormatVersion == CurrentFileFormat && info.HasChecksum ? " (current)"
                                                                               : " (older)");
     if (info.Header.size() != 7)
         return Fail(Exit::FileError, path + ": cut short before the end of its header");
-    PrintCounts(info.Header);
+    PrintCounts(info.Header, info.Oldest);
     std::printf("level           %s\n", LevelName(info.AccessLevel).c_str());
     if (info.Oldest) {
         std::printf("records         none (fixed layout)\n");
         std::printf("checksum        none\n");
         return Exit::Done;
     }
+    if (!info.KnownFormat)
+        return Fail(Exit::FileError,
+                    path + ": damaged: format " + std::to_string(info.FormatVersion) + " is not known");
     std::printf("records         %zu%s\n", info.Records, info.RecordsEndCleanly ? "" : ", then a damaged one");
     std::printf("checksum        %s\n", !info.HasChecksum   ? "none (format without one)"
                                         : info.ChecksumGood ? "good"
@@ -72,7 +77,7 @@ int RunInfo(const TCliContext& context) {
     if (info.HasChecksum && !info.ChecksumGood)
         return Fail(Exit::FileError, path + ": damaged: the checksum does not match");
     if (!info.RecordsEndCleanly)
-        return Fail(Exit::FileError, path + ": damaged: a record runs past the end");
+        return Fail(Exit::FileError, path + ": damaged: a record length is out of bounds or runs past the end");
     return Exit::Done;
 }
 

@@ -10,13 +10,15 @@
 #include "config/file/ConfigFile.h"
 #include "storage/SafeWrite.h"
 #include "engine/TransferOperations.h"
-#include "link/Crc32.h"
+#include "support/FileBytes.h"
 #include "support/TModelRunner.h"
 #include "support/TTempDir.h"
 
 namespace zelvo {
 namespace {
 
+using test::AsFormat2;
+using test::Resealed;
 using test::T;
 
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
@@ -107,34 +109,6 @@ TEST(ConfigFile, ImagesOfOlderExchangesAreSavedUnderTheProgramsVersion) {
     }
 }
 
-// The same file with 1-byte record lengths and without the leading command byte. The route
-// names record is too long for a 1-byte length; software of that format had none.
-std::vector<std::uint8_t> AsFormat2(const std::vector<std::uint8_t>& format3, bool withTrailer) {
-    std::vector<std::uint8_t> out(format3.begin(), format3.begin() + 11);
-    out[2] = 2;
-    if (!withTrailer)
-        out[1] = 'C';
-    std::size_t at = 11;
-    while (at < format3.size() - 16) {
-        const std::size_t length = format3[at] | (format3[at + 1] << 8);
-        if (length - 2 <= 255) {
-            out.push_back(static_cast<std::uint8_t>(length - 2));
-            out.insert(out.end(), format3.begin() + at + 3, format3.begin() + at + length);
-        }
-        at += length;
-    }
-    if (withTrailer) {
-        const std::uint32_t crc = Crc32(std::span(out).subspan(4));
-        const std::uint32_t old = GetLe32(format3, format3.size() - 16);
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
-        for (std::size_t i = 0; i < 12; ++i)
-            out.push_back(format3[format3.size() - 12 + i] ^ static_cast<std::uint8_t>(old >> (8 * (i % 4))) ^
-                          static_cast<std::uint8_t>(crc >> (8 * (i % 4))));
-    }
-    return out;
-}
-
 TEST(ConfigFile, OtherFormatVersionsLoadLikeTheCurrentOne) {
     Files f;
     ASSERT_TRUE(ReadConfiguration(f.Data, f.Runner));
@@ -180,53 +154,82 @@ TEST(ConfigFile, ImageWithoutOptionalLinesWritesNoRecordsForThem) {
         EXPECT_TRUE(std::ranges::equal(loaded.Table(table), factory.Table(table))) << TableRow(table).Name;
 }
 
-TEST(ConfigFile, DamagedFilesEndCleanlyWithoutAccess) {
+std::vector<std::vector<std::uint8_t>> AllTables(const TData& data) {
+    std::vector<std::vector<std::uint8_t>> tables;
+    for (const TTableRow& row : TableCatalogue)
+        tables.emplace_back(data.Table(row.Id).begin(), data.Table(row.Id).end());
+    return tables;
+}
+
+TEST(ConfigFile, DamagedFilesAreRefusedWithoutTouchingTheImage) {
     Files f;
     ASSERT_TRUE(ReadConfiguration(f.Data, f.Runner));
     const auto good = BuildFileBytes(f.Data);
     const auto formatTwo = AsFormat2(good, false);
+    const std::vector<std::size_t> starts = test::RecordStarts(good);
+    ASSERT_GT(starts.size(), 2u);
     struct Case {
-        const char* name;
+        std::string name;
         std::vector<std::uint8_t> bytes;
         TFileStatus status;
-        int text; // 0: loads, reading stops at the damage
+        int text;
     };
-    auto changed = [&](std::size_t at, std::uint8_t value) {
-        auto bytes = good;
+    auto changed = [](std::vector<std::uint8_t> bytes, std::size_t at, std::uint8_t value) {
         bytes[at] = value;
         return bytes;
     };
+    // A record length in a file whose checksum is made to hold again: only the walk can tell.
+    auto withLength = [&](std::size_t record, std::size_t length) {
+        auto bytes = good;
+        SetLe16(bytes, starts[record], static_cast<std::uint16_t>(length));
+        return Resealed(bytes);
+    };
+    const std::size_t last = starts.size() - 1;
     std::vector<Case> cases = {
-        {"one byte of a record", changed(200, good[200] ^ 0x01), TFileStatus::Damaged, 2045},
-        {"checksum", changed(good.size() - 16, good[good.size() - 16] ^ 0x80), TFileStatus::Damaged, 2045},
+        {"one byte of a record", changed(good, 200, good[200] ^ 0x01), TFileStatus::Damaged, 2045},
+        {"checksum", changed(good, good.size() - 16, good[good.size() - 16] ^ 0x80), TFileStatus::Damaged, 2045},
         {"under 27 bytes", std::vector<std::uint8_t>(good.begin(), good.begin() + 20), TFileStatus::Damaged, 2045},
-        {"neither ZX nor ZC", changed(0, 'Q'), TFileStatus::NotConfiguration, 9722},
+        {"neither ZX nor ZC", changed(good, 0, 'Q'), TFileStatus::NotConfiguration, 9722},
         {"empty", {}, TFileStatus::NotConfiguration, 9722},
         {"oldest layout", {'Z', 'C', 1, 0}, TFileStatus::OldestLayout, 2007},
+        {"record length 0", withLength(0, 0), TFileStatus::Damaged, 2045},
+        {"record length 4, below its header", withLength(1, 4), TFileStatus::Damaged, 2045},
+        {"record length 260, above the longest", withLength(1, 260), TFileStatus::Damaged, 2045},
+        {"last record past the trailer", withLength(last, GetLe16(good, starts[last]) + 1u), TFileStatus::Damaged,
+         2045},
+        {"last record short of the trailer", withLength(last, GetLe16(good, starts[last]) - 1u), TFileStatus::Damaged,
+         2045},
+        {"format 2 without a trailer, record length 0", changed(formatTwo, 11, 0), TFileStatus::Damaged, 2045},
+        {"format 2 without a trailer, record length 2", changed(formatTwo, 11, 2), TFileStatus::Damaged, 2045},
+        {"format 2 without a trailer, cut inside a record",
+         std::vector<std::uint8_t>(formatTwo.begin(), formatTwo.begin() + 100), TFileStatus::Damaged, 2045},
     };
-    // Files without a checksum show what the record walk does with bad lengths.
-    auto zc = [&](std::size_t firstRecordLength) {
-        auto bytes = formatTwo;
-        bytes[11] = static_cast<std::uint8_t>(firstRecordLength);
-        return bytes;
-    };
-    cases.push_back({"record length 0", zc(0), TFileStatus::Ok, 0});
-    cases.push_back({"record length below its header", zc(2), TFileStatus::Ok, 0});
-    cases.push_back({"record past the end", std::vector<std::uint8_t>(formatTwo.begin(), formatTwo.begin() + 100),
-                     TFileStatus::Ok, 0});
+    // The format byte lies outside the checksum.
+    for (const std::uint8_t format : {0, 1, 2, 4, 0x33, 0xFF})
+        cases.push_back(
+            {"format byte " + std::to_string(format), changed(good, 2, format), TFileStatus::Damaged, 2045});
+    cases.push_back(
+        {"format 2 file marked format 3", changed(AsFormat2(good, true), 2, 3), TFileStatus::Damaged, 2045});
+
+    // An image that already holds a configuration shows whether anything of the file arrived.
+    TData loaded(TImageVariant::Full, f.Host);
+    ASSERT_TRUE(ReadConfiguration(loaded, f.Runner));
+    const auto before = AllTables(loaded);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TData loaded(TImageVariant::Full, f.Host);
         f.Runner.Messages.clear();
         f.Runner.Passwords = {{"4629", false}};
+        loaded.AccessLevel = Access::Supervisor;
         const TFileResult result = LoadFileBytes(loaded, c.bytes, f.Runner);
         EXPECT_EQ(result.Status, c.status);
-        if (c.text) {
-            ASSERT_EQ(f.Runner.Messages.size(), 1u);
-            EXPECT_EQ(f.Runner.Messages[0].Text, T(c.text));
-            EXPECT_EQ(loaded.AccessLevel, Access::None);
-        }
+        EXPECT_EQ(f.Runner.Messages.size(), 1u);
+        EXPECT_EQ(f.Runner.Messages.empty() ? std::string() : f.Runner.Messages[0].Text, T(c.text));
+        EXPECT_EQ(loaded.AccessLevel, Access::None);
+        EXPECT_TRUE(AllTables(loaded) == before);
     }
+    // The resealing itself leaves a good file good.
+    f.Runner.Passwords = {{"4629", false}};
+    EXPECT_TRUE(LoadFileBytes(loaded, Resealed(good), f.Runner).Ok());
 }
 
 TEST(ConfigFile, RecordsForServiceBlocksOrPartsOutsideTheTablesAreSkipped) {
@@ -234,9 +237,9 @@ TEST(ConfigFile, RecordsForServiceBlocksOrPartsOutsideTheTablesAreSkipped) {
     // A checksum-less file: the header, then hostile records, then one good record.
     std::vector<std::uint8_t> bytes = {'Z', 'C', 2, 0, 0x02, 0x20, 4, 0, 2, 0, 0};
     const std::vector<std::vector<std::uint8_t>> records = {
-        {106, 0, 1, 2, 3},           // the reset command
-        {15, 200, 1, 2, 3, 4},       // internal line 200
-        {11, 2, 9, 9, 9},            // a third group record
+        {106, 0, 1, 2, 3},            // the reset command
+        {15, 200, 1, 2, 3, 4},        // internal line 200
+        {11, 2, 9, 9, 9},             // a third group record
         {10, 0, 1, 2, 3, 4, 5, 6, 7}, // emergency numbers
     };
     for (const auto& record : records) {
@@ -375,6 +378,12 @@ TEST(ConfigFile, InspectDescribesAFile) {
     EXPECT_EQ(info.AccessLevel, 1);
     EXPECT_TRUE(info.ChecksumGood);
     EXPECT_GT(info.Records, 40u);
+    EXPECT_TRUE(info.KnownFormat);
+    EXPECT_TRUE(info.RecordsEndCleanly);
+    bytes[2] = 4;
+    EXPECT_FALSE(InspectFileBytes(bytes).KnownFormat);
+    EXPECT_FALSE(InspectFileBytes(bytes).RecordsEndCleanly);
+    bytes[2] = 3;
     bytes[100] ^= 1;
     EXPECT_FALSE(InspectFileBytes(bytes).ChecksumGood);
     EXPECT_TRUE(InspectFileBytes(std::vector<std::uint8_t>{'Z', 'C', 1, 0}).Oldest);

@@ -40,6 +40,36 @@ TEST(PortSettings, ReadsWhatTheStringSets) {
     }
 }
 
+TEST(PortSettings, TheLinkPortStartsFromTheFirstPortAt57600) {
+    struct Case {
+        const char* Text;
+        TPortLine Line;
+    };
+    const std::vector<Case> cases = {
+        {"COM2:19200,N,8,1", {"COM2", 19200, TParity::None, 8, TStopBits::One}},
+        {"COM4:38400,E,7,2", {"COM4", 38400, TParity::Even, 7, TStopBits::Two}},
+        {"COM3", {"Com1", 57600, TParity::None, 8, TStopBits::One}}, // no colon: nothing changes
+        {"", {"Com1", 57600, TParity::None, 8, TStopBits::One}},
+        {"COM4:31250,O,8,1", {"COM4", 57600, TParity::Odd, 8, TStopBits::One}}, // not a port rate
+        {"COM5:14400", {"COM5", 14400, TParity::None, 8, TStopBits::One}},      // the rest as they start
+        {"/dev/ttyUSB0:9600,M,5", {"/dev/ttyUSB0", 9600, TParity::Mark, 5, TStopBits::One}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        std::string error;
+        const auto line = PortLineOf(c.Text, LinkPortStart, error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(*line, c.Line);
+    }
+    EXPECT_EQ(DevicePathOf(LinkPortStart.Device), "/dev/ttyS0");
+    // The start is a start: what the string leaves out comes from whatever start is given.
+    std::string error;
+    const TPortLine other{"COM7", 19200, TParity::Even, 7, TStopBits::Two};
+    EXPECT_EQ(PortLineOf("COM8:115200", other, error), (TPortLine{"COM8", 115200, TParity::Even, 7, TStopBits::Two}));
+    EXPECT_FALSE(PortLineOf("COM8:fast", other, error));
+    EXPECT_FALSE(error.empty());
+}
+
 TEST(PortSettings, UnreadableStringsSayWhy) {
     for (const char* text : {"COM2:fast,N,8,1", "COM2:19200,X,8,1", "COM2:19200,N,9,1", "COM2:19200,N,8,3",
                              "COM2:", "COM2:19200,,8,1", "COM2:19200,N,8,1,0", ":19200,N,8,1", "COM2:-9600"}) {

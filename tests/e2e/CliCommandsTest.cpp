@@ -9,11 +9,19 @@
 #include "config/Symbols.h"
 #include "config/Version.h"
 #include "config/file/ConfigFile.h"
+#include "support/FileBytes.h"
 #include "support/TOldestFile.h"
 #include "support/TTempDir.h"
 
 namespace zelvo::e2e {
 namespace {
+
+std::vector<std::uint8_t> AsVector(const std::string& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
+std::string AsString(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 const QStringList Quick = {"--interval", "2", "--timeout", "2000"};
 
@@ -121,6 +129,75 @@ TEST(CliInfo, DescribesAFileAndSaysWhenItIsDamaged) {
     const TCliRun missing = RunCli({"info", Q(saved.Dir / "missing.cfg")});
     EXPECT_EQ(missing.ExitCode, 4);
     EXPECT_TRUE(Has(missing.Err, "cannot be opened")) << missing.Err;
+}
+
+TEST(CliInfo, FilesOfRecordsBelow170CountTheirInternalLinesAsTheHeaderHoldsThem) {
+    TData image(TImageVariant::Full);
+    auto header = image.Table(TTableId::CapacityHeader);
+    header[2] = 40;
+    header[3] = 6;
+    std::vector<std::uint8_t> current = BuildFileBytes(image);
+    current[4] = 0x01; // saved by software 1.65
+    current[5] = 0x65;
+    current = test::Resealed(current);
+    const std::pair<const char*, std::vector<std::uint8_t>> files[] = {
+        {"ZX 3", current},
+        {"ZX 2", test::AsFormat2(current, true)},
+        {"ZC 2", test::AsFormat2(current, false)},
+    };
+    test::TTempDir dir;
+    for (const auto& [format, bytes] : files) {
+        SCOPED_TRACE(format);
+        const auto path = dir / "older.cfg";
+        test::WriteBytes(path, AsString(bytes));
+        const TCliRun run = RunCli({"info", Q(path)});
+        EXPECT_EQ(run.ExitCode, 0) << run.Err;
+        EXPECT_TRUE(Has(run.Out, std::string("format          ") + format)) << run.Out;
+        EXPECT_TRUE(Has(run.Out, "software        1.65\n")) << run.Out;
+        EXPECT_TRUE(Has(run.Out, "internal lines  40\n")) << run.Out;
+        EXPECT_TRUE(Has(run.Out, "system phones   6\n")) << run.Out;
+    }
+}
+
+TEST(CliFiles, FilesWhoseRecordsDoNotWalkToTheTrailerAreRefused) {
+    TSavedFile saved;
+    const std::vector<std::uint8_t> good = AsVector(test::ReadBytes(saved.Path));
+    const std::vector<std::size_t> starts = test::RecordStarts(good);
+    ASSERT_GT(starts.size(), 2u);
+    // Each one passes its checksum: the format byte lies outside it, and the lengths are resealed.
+    auto changed = [&](std::size_t at, std::uint8_t value) {
+        auto bytes = good;
+        bytes[at] = value;
+        return bytes;
+    };
+    auto withLength = [&](std::size_t record, std::size_t length) {
+        auto bytes = good;
+        SetLe16(bytes, starts[record], static_cast<std::uint16_t>(length));
+        return test::Resealed(bytes);
+    };
+    const std::size_t last = starts.size() - 1;
+    const std::pair<const char*, std::vector<std::uint8_t>> damages[] = {
+        {"format 2", changed(2, 2)},
+        {"format 4", changed(2, 4)},
+        {"record length 0", withLength(0, 0)},
+        {"record length 4", withLength(1, 4)},
+        {"record length 260", withLength(1, 260)},
+        {"last record past the trailer", withLength(last, GetLe16(good, starts[last]) + 1u)},
+    };
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        const auto path = saved.Dir / "damaged.cfg";
+        const auto converted = saved.Dir / "converted.cfg";
+        test::WriteBytes(path, AsString(bytes));
+        const TCliRun convert =
+            RunCli({"convert", Q(path), Q(converted), "--password", QString::fromStdString(saved.Password)});
+        EXPECT_EQ(convert.ExitCode, 4) << convert.Err;
+        EXPECT_TRUE(Has(convert.Err, "The configuration file is damaged")) << convert.Err;
+        EXPECT_FALSE(std::filesystem::exists(converted));
+        const TCliRun info = RunCli({"info", Q(path)});
+        EXPECT_EQ(info.ExitCode, 4) << info.Out;
+        EXPECT_TRUE(Has(info.Err, "damaged")) << info.Err;
+    }
 }
 
 TEST(CliConvert, TheOldestLayoutBecomesACurrentFile) {

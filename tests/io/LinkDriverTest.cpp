@@ -212,6 +212,26 @@ TEST(LinkDriver, ModemPortOnAPseudoTerminalOpensWithoutTouchingDtr) {
     EXPECT_TRUE(rig.Errors.empty());
 }
 
+TEST(LinkDriver, EverySerialOpenStartsFromTheLinkPortsOwnValues) {
+    TPtyPair modem;
+    TPtyPair cable;
+    TLinkSettings settings = test::QuickSettings();
+    settings.Modem = modem.Path + ":38400,N,8,1";
+    settings.Com = cable.Path + ":31250,N,8,1"; // a rate no port takes
+    TLinkRig rig(settings);
+    EXPECT_EQ(rig.Driver.Port().Line(), LinkPortStart);
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Modem));
+    EXPECT_EQ(rig.Driver.Port().BaudRate(), 38400);
+    rig.Driver.CloseLink();
+
+    // The modem's rate does not carry over: the cable falls back to the port's own 57600.
+    ASSERT_TRUE(rig.Driver.OpenLink(TTransportCode::Serial));
+    EXPECT_EQ(rig.Driver.Port().Line(), (TPortLine{cable.Path, 57600, TParity::None, 8, TStopBits::One}));
+    EXPECT_EQ(rig.Status.back(), "T7253 " + QString::fromStdString(settings.Com));
+    rig.Driver.CloseLink();
+    EXPECT_TRUE(rig.Errors.empty());
+}
+
 TEST(LinkDriver, SerialPortThatCannotBeOpenedLeavesTheLinkClosed) {
     QTemporaryDir folder;
     QFile plain(folder.filePath("not-a-port"));

@@ -121,6 +121,20 @@ std::optional<TPortSettings> ParsePortSettings(std::string_view text, std::strin
     return settings;
 }
 
+std::optional<TPortLine> PortLineOf(std::string_view text, const TPortLine& start, std::string& error) {
+    const auto settings = ParsePortSettings(text, error);
+    if (!settings)
+        return std::nullopt;
+    TPortLine line = start;
+    if (!settings->Device.empty())
+        line.Device = settings->Device;
+    line.BaudRate = settings->BaudRate.value_or(line.BaudRate);
+    line.Parity = settings->Parity.value_or(line.Parity);
+    line.DataBits = settings->DataBits.value_or(line.DataBits);
+    line.StopBits = settings->StopBits.value_or(line.StopBits);
+    return line;
+}
+
 std::optional<int> ComNumberOf(std::string_view name) {
     if (name.size() <= 3 || (name[0] != 'C' && name[0] != 'c') || (name[1] != 'O' && name[1] != 'o') ||
         (name[2] != 'M' && name[2] != 'm'))

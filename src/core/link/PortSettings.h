@@ -27,11 +27,30 @@ struct TPortSettings {
     std::optional<TStopBits> StopBits;
 };
 
+// A port's whole line: the device and how the line runs.
+struct TPortLine {
+    std::string Device;
+    std::int32_t BaudRate = 9600;
+    TParity Parity = TParity::None;
+    int DataBits = 8;
+    TStopBits StopBits = TStopBits::One;
+    bool operator==(const TPortLine&) const = default;
+};
+
+// The line of the link's serial port before its settings string is applied: the first serial
+// port at 57600 baud, no parity, 8 data bits, 1 stop bit. A string without a colon keeps all of
+// it, and a rate no port takes keeps its rate.
+inline const TPortLine LinkPortStart{"Com1", 57600, TParity::None, 8, TStopBits::One};
+
 // Reads a settings string. A string without a colon sets nothing. Nothing (and a reason in
 // error) when the part after the colon cannot be read: a field that is not a number, a parity
 // letter other than N, O, E, M and S, data bits outside 4..8, stop bits other than 1, 1.5, 2,
 // an empty field, more than four fields, or no device name before the colon.
 std::optional<TPortSettings> ParsePortSettings(std::string_view text, std::string& error);
+
+// The line a settings string gives applied onto start: what the string sets replaces the
+// start's values, the rest stay. Nothing (and the reason in error) when it cannot be read.
+std::optional<TPortLine> PortLineOf(std::string_view text, const TPortLine& start, std::string& error);
 
 // The device to open for a port name: "COMn" is the n-th serial port of the system
 // ("/dev/ttyS" + (n - 1)); any other name is a device path used as given.

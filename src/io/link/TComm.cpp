@@ -227,6 +227,18 @@ template <typename T> void TComm::Change(T& field, T value) {
     }
 }
 
+void TComm::SetLine(const TPortLine& line) {
+    SetDeviceName(line.Device);
+    if (line.BaudRate != Baud)
+        SetBaudRate(line.BaudRate);
+    if (line.Parity != ParityMode)
+        SetParity(line.Parity);
+    if (line.DataBits != Bits)
+        SetDataBits(line.DataBits);
+    if (line.StopBits != Stops)
+        SetStopBits(line.StopBits);
+}
+
 void TComm::SetBaudRate(std::int32_t rate) {
     Change(Baud, rate);
 }

@@ -65,6 +65,9 @@ public:
     void SetDataBits(int bits);
     TStopBits StopBits() const { return Stops; }
     void SetStopBits(TStopBits stopBits);
+    // The device and the line settings at once; only what differs is changed.
+    TPortLine Line() const { return {Name, Baud, ParityMode, Bits, Stops}; }
+    void SetLine(const TPortLine& line);
     TFlowControl FlowControl() const { return Flow; }
     void SetFlowControl(TFlowControl flow);
 

@@ -44,19 +44,10 @@ void TCommPax::RxChar() {
 }
 
 bool TCommPax::Set(const std::string& settings, std::string& error) {
-    const auto parsed = ParsePortSettings(settings, error);
-    if (!parsed)
+    const auto line = PortLineOf(settings, Line(), error);
+    if (!line)
         return false;
-    if (!parsed->Device.empty())
-        SetDeviceName(parsed->Device);
-    if (parsed->BaudRate)
-        SetBaudRate(*parsed->BaudRate);
-    if (parsed->Parity)
-        SetParity(*parsed->Parity);
-    if (parsed->DataBits)
-        SetDataBits(*parsed->DataBits);
-    if (parsed->StopBits)
-        SetStopBits(*parsed->StopBits);
+    SetLine(*line);
     return true;
 }
 

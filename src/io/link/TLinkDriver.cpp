@@ -30,6 +30,7 @@ QString Described(const ECommError& error) {
 
 TLinkDriver::TLinkDriver(const TNLS& texts, QObject* parent) : QObject(parent), Texts(texts), Session(*this) {
     SerialPort.SetMaxPacketSize(Frame::LinkMaxPacketSize);
+    SerialPort.SetLine(LinkPortStart);
     SerialPort.SetFlowControl(TFlowControl::None);
     SerialPort.OnRxPacket = [this](std::uint16_t count, ConstBytes data) {
         Guarded([&] { Session.SerialPacket(count, data); });
@@ -143,9 +144,13 @@ bool TLinkDriver::OpenSerial(TTransportCode code) {
     };
     try {
         SerialPort.SetFlowControl(modem ? TFlowControl::Cts : TFlowControl::None);
+        // Every open starts from the link port's own values, so that nothing an earlier open
+        // set (the modem's port, say) stands in for what this string leaves out.
         std::string error;
-        if (!SerialPort.Set(settings, error))
+        const auto line = PortLineOf(settings, LinkPortStart, error);
+        if (!line)
             return fail("port settings \"" + QText(settings) + "\" not understood: " + QText(error));
+        SerialPort.SetLine(*line);
         SerialPort.Open();
         // A device without modem lines (a pseudo-terminal) refuses DTR; there is nothing to raise.
         if (modem && SerialPort.HasModemLines())

@@ -31,7 +31,7 @@ QString Described(const TFileResult& result) {
     case TFileStatus::NotConfiguration:
         return "not a configuration file";
     case TFileStatus::Damaged:
-        return "the file is damaged (checksum error or cut short)";
+        return "the file is damaged (checksum error, cut short, a broken record or an unknown format)";
     case TFileStatus::NotOldestLayout:
         return "not a file of the oldest layout";
     case TFileStatus::OldestLayout:

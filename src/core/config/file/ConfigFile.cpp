@@ -11,6 +11,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
+#include "config/file/FileRecords.h"
 #include "config/file/ShortDialConversion.h"
 #include "config/older/TStagingArea.h"
 #include "engine/BlockSequence.h"
@@ -28,9 +29,8 @@ namespace zelvo {
 
 namespace {
 
-constexpr std::size_t HeaderEnd = 11;      // "ZX", format, level, capacity header
-constexpr std::size_t TrailerSize = 16;    // CRC and the password trailer
-constexpr std::size_t LongestRecord = 259; // block 3: 2 length bytes, 3 header bytes, 254 data bytes
+constexpr std::size_t HeaderEnd = 11;   // "ZX", format, level, capacity header
+constexpr std::size_t TrailerSize = 16; // CRC and the password trailer
 constexpr std::size_t SupervisorPassword = 89;
 constexpr std::size_t UserPassword = 93;
 // Configuration files are a few tens of kilobytes; anything far larger is not one.
@@ -94,46 +94,25 @@ void PutRecord(std::vector<std::uint8_t>& out, std::uint32_t& crc, ConstBytes pa
 const TTableBlock* ConfigurationBlock(int id) { return dynamic_cast<const TTableBlock*>(FindBlock(id)); }
 
 // Hands the records of a file to the blocks' answer handlers, as if the exchange had sent
-// them. Records that are damaged end the reading; records for anything but a part inside a
-// configuration table are skipped.
-void ReadRecords(TData& data, ConstBytes records, std::uint8_t format) {
-    const std::size_t lengthBytes = format == CurrentFileFormat ? 2 : 1;
-    const std::size_t recordHeader = format == CurrentFileFormat ? 5 : 3;
-    std::size_t at = 0;
+// them. Records for anything but a part inside a configuration table are skipped.
+void ReadRecords(TData& data, const std::vector<ConstBytes>& records) {
     std::vector<std::uint8_t> answer;
-    while (at + lengthBytes <= records.size()) {
-        const std::size_t length = lengthBytes == 2 ? GetLe16(records, at) : records[at];
-        if (length < recordHeader || length > LongestRecord || at + length > records.size())
-            return;
-        const auto record = records.subspan(at + lengthBytes, length - lengthBytes);
-        at += length;
-        // Format 3 records start with the write command byte; the others go straight to the id.
-        const auto payload = format == CurrentFileFormat ? record.subspan(1) : record;
-        const int id = payload[0];
-        const std::uint8_t part = payload[1];
+    for (const ConstBytes record : records) {
+        const int id = record[0];
+        const std::uint8_t part = record[1];
         const TTableBlock* block = ConfigurationBlock(id);
         TBlockCall call{data, data.Engine(), id, part, 0};
         if (!block || !block->PartFits(call, part))
             continue;
         answer.assign(1, 0);
-        answer.insert(answer.end(), payload.begin(), payload.end());
+        answer.insert(answer.end(), record.begin(), record.end());
         if (block->Answer(call, answer) == 134)
             return;
     }
 }
 
-bool HasRecordFor(ConstBytes records, std::uint8_t format, int blockId) {
-    const std::size_t lengthBytes = format == CurrentFileFormat ? 2 : 1;
-    const std::size_t idAt = format == CurrentFileFormat ? 3 : 1;
-    for (std::size_t at = 0; at + lengthBytes <= records.size();) {
-        const std::size_t length = lengthBytes == 2 ? GetLe16(records, at) : records[at];
-        if (length <= idAt || at + length > records.size())
-            return false;
-        if (records[at + idAt] == blockId)
-            return true;
-        at += length;
-    }
-    return false;
+bool HasRecordFor(const std::vector<ConstBytes>& records, int blockId) {
+    return std::ranges::any_of(records, [&](ConstBytes record) { return record[0] == blockId; });
 }
 
 } // namespace
@@ -214,7 +193,7 @@ TFileResult SaveFile(TData& data, const std::filesystem::path& path, TOperationR
 
 TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runner) {
     data.Host().CloseDifferenceWindow();
-    data.SetFactoryValues(false);
+    // The whole file is checked before the image is touched: a damaged file loads nothing.
     if (bytes.size() >= 3 && StartsWith(bytes, "ZC") && bytes[2] == 1)
         return Fail(data, runner, TFileStatus::OldestLayout, 2011, 2007, TMessageIcon::Warning);
     const bool checked = StartsWith(bytes, "ZX");
@@ -223,11 +202,15 @@ TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runne
     if (bytes.size() < HeaderEnd + (checked ? TrailerSize : 0))
         return Fail(data, runner, TFileStatus::Damaged, 2031, 2045, TMessageIcon::Error);
 
+    // The format byte lies outside the checksum, so the walk is what vouches for it: records
+    // read by the wrong length rule, or by an unknown one, do not end where the trailer begins.
     const std::uint8_t format = bytes[2];
-    std::size_t recordsEnd = bytes.size();
+    const std::size_t recordsEnd = bytes.size() - (checked ? TrailerSize : 0);
+    const TRecordWalk walk = WalkRecords(bytes.subspan(HeaderEnd, recordsEnd - HeaderEnd), format);
+    if (!walk.EndsCleanly)
+        return Fail(data, runner, TFileStatus::Damaged, 2031, 2045, TMessageIcon::Error);
     std::array<std::uint8_t, 8> passwords{};
     if (checked) {
-        recordsEnd = bytes.size() - TrailerSize;
         const std::uint32_t stored = GetLe32(bytes, recordsEnd);
         const std::uint32_t computed = Crc32(bytes.subspan(4, recordsEnd - 4));
         if (stored != computed)
@@ -236,10 +219,10 @@ TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runne
             passwords[i] = bytes[recordsEnd + 4 + i] ^ static_cast<std::uint8_t>(computed >> (8 * (i % 4)));
     }
 
+    data.SetFactoryValues(false);
     std::ranges::copy(bytes.subspan(4, 7), data.Table(TTableId::CapacityHeader).begin());
     data.ClampCounts();
-    const auto records = bytes.subspan(HeaderEnd, recordsEnd - HeaderEnd);
-    ReadRecords(data, records, format);
+    ReadRecords(data, walk.Records);
 
     if (checked) {
         auto global = data.Table(TTableId::GlobalSettings);
@@ -248,7 +231,7 @@ TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runne
     }
     const bool ringingPlaced = data.FinishOlderLayouts();
     // Software without a slot table: the modules follow from the counts.
-    if (data.VersionWord() < 0x0170 && !HasRecordFor(records, format, 40))
+    if (data.VersionWord() < 0x0170 && !HasRecordFor(walk.Records, 40))
         data.BuildSlotsFromCounts();
 
     AskFileAccess(data, runner);
@@ -286,6 +269,7 @@ TFileInfo InspectFileBytes(ConstBytes bytes) {
     info.FormatVersion = bytes[2];
     info.AccessLevel = bytes[3];
     info.Oldest = info.Format == "ZC" && info.FormatVersion == 1;
+    info.KnownFormat = !info.Oldest && KnownFileFormat(info.FormatVersion);
     if (bytes.size() >= HeaderEnd)
         info.Header.assign(bytes.begin() + 4, bytes.begin() + HeaderEnd);
     if (info.Oldest || bytes.size() < HeaderEnd)
@@ -298,17 +282,9 @@ TFileInfo InspectFileBytes(ConstBytes bytes) {
         recordsEnd -= TrailerSize;
         info.ChecksumGood = GetLe32(bytes, recordsEnd) == Crc32(bytes.subspan(4, recordsEnd - 4));
     }
-    const std::size_t lengthBytes = info.FormatVersion == CurrentFileFormat ? 2 : 1;
-    const std::size_t recordHeader = info.FormatVersion == CurrentFileFormat ? 5 : 3;
-    std::size_t at = HeaderEnd;
-    while (at + lengthBytes <= recordsEnd) {
-        const std::size_t length = lengthBytes == 2 ? GetLe16(bytes, at) : bytes[at];
-        if (length < recordHeader || length > LongestRecord || at + length > recordsEnd)
-            break;
-        at += length;
-        ++info.Records;
-    }
-    info.RecordsEndCleanly = at == recordsEnd;
+    const TRecordWalk walk = WalkRecords(bytes.subspan(HeaderEnd, recordsEnd - HeaderEnd), info.FormatVersion);
+    info.Records = walk.Records.size();
+    info.RecordsEndCleanly = walk.EndsCleanly;
     return info;
 }
 
