@@ -131,6 +131,7 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
         {"--out", true, only(TVerb::Read)},
         {"--in", true, only(TVerb::Write)},
         {"--password", true, withPassword},
+        {"--password-file", true, withPassword},
         {"--supervisor", false, withPassword},
     };
 
@@ -243,6 +244,12 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
             (name == "--out" ? options.Out : options.In) = value;
         } else if (name == "--password") {
             options.Password = value;
+        } else if (name == "--password-file") {
+            if (value.empty()) {
+                error = "--password-file needs a file";
+                return false;
+            }
+            options.PasswordFile = value;
         } else if (name == "--supervisor") {
             options.Supervisor = true;
         }
@@ -292,8 +299,10 @@ std::string UsageText() {
            "  --trace FILE    append the serial link's Out:/Inp: lines to FILE\n"
            "\n"
            "The password answers the access question: the user's, or with --supervisor the\n"
-           "supervisor's. Without --password it is asked for on the terminal; with no terminal\n"
-           "to ask on, --password is needed.\n"
+           "supervisor's. It is taken from --password PWD, else from the first line of\n"
+           "--password-file FILE, else from the environment variable ZELVO_PASSWORD, else asked\n"
+           "for on the terminal. --password is seen by every user of the machine in the process\n"
+           "list: scripts should use --password-file or ZELVO_PASSWORD.\n"
            "\n"
            "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error.\n";
 }

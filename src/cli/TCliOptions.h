@@ -21,6 +21,8 @@ struct TCliOptions {
     std::string In;                 // write: the file sent
     std::vector<std::string> Files; // info: the file; convert: the input and the output
     std::optional<std::string> Password;
+    // A file whose first line is the password: kept out of the process list, unlike --password.
+    std::string PasswordFile;
     bool Supervisor = false; // the password is the supervisor's
 };
 

@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
         std::printf("zelvo-cli %s\n", ProgramVersionFull);
         return Exit::Done;
     }
+    if (const int unreadable = ResolvePassword(options); unreadable != Exit::Done)
+        return unreadable;
     if (const int refused = CheckPassword(options); refused != Exit::Done)
         return refused;
 

@@ -71,6 +71,35 @@ TEST(CliPassword, OneNothingTakesOrNoneAtAllEndsTheCommandBeforeTheLinkOpens) {
     EXPECT_FALSE(Has(sim.Errors(), "tcp >")) << "a request was sent";
 }
 
+// A password kept out of the process list: from a file's first line or from the environment.
+TEST(CliPassword, AFileOrTheEnvironmentGivesThePasswordOutOfSight) {
+    const sim::TExchangeSetup setup = ExchangeSetup(0x0220, 1);
+    TSim sim(SimArguments(setup) + QStringList{"--no-udp", "--no-pty"});
+    ASSERT_TRUE(sim.Ready()) << sim.Errors();
+    test::TTempDir dir;
+    const auto out = dir / "x.cfg";
+    const QStringList read = QStringList{"read"} + sim.Link(TTransport::Tcp) + Quick + QStringList{"--out", Q(out)};
+    test::TTestHost host;
+    const std::string right = UserPassword(*ReadInProcess(host, setup));
+
+    test::WriteBytes(dir / "right", right + "\r\n"); // written on Windows
+    const TCliRun fromFile = RunCli(read + QStringList{"--password-file", Q(dir / "right")});
+    EXPECT_EQ(fromFile.ExitCode, 0) << fromFile.Err;
+    EXPECT_TRUE(std::filesystem::exists(out));
+
+    test::WriteBytes(dir / "never", "12345\n");
+    EXPECT_EQ(RunCli(read + QStringList{"--password-file", Q(dir / "never")}).ExitCode, 3);
+    const TCliRun missing = RunCli(read + QStringList{"--password-file", Q(dir / "missing")});
+    EXPECT_EQ(missing.ExitCode, 4);
+    EXPECT_TRUE(Has(missing.Err, "the password file cannot be read")) << missing.Err;
+
+    qputenv("ZELVO_PASSWORD", "12345");
+    EXPECT_EQ(RunCli(read).ExitCode, 3);
+    // --password, when given, comes first.
+    EXPECT_EQ(RunCli(read + QStringList{"--password", QString::fromStdString(right)}).ExitCode, 0);
+    qunsetenv("ZELVO_PASSWORD");
+}
+
 TEST(CliFiles, AFileThatIsNoConfigurationIsRefusedInTheSameWordsByEveryCommand) {
     test::TTempDir dir;
     const auto converted = dir / "converted.cfg";
