@@ -180,6 +180,32 @@ TEST_P(OlderExchange, WritingIsRefusedBeforeAnythingIsSent) {
     EXPECT_EQ(runner.LastView->Second, T(2052));
 }
 
+// An exchange that answers the identification with status 0x80 must not get past the refusal:
+// taken for the engine's "block done", it once let the write copy the older layouts' larger
+// parts out of the current tables, past their ends, and send heap bytes to the exchange.
+TEST_P(OlderExchange, AStatusOf0x80NeverSkipsTheRefusal) {
+    for (const int times : {1, -1}) {
+        SCOPED_TRACE(times == 1 ? "the first answer" : "every answer");
+        sim::TExchangeSetup setup;
+        setup.Version = GetParam();
+        sim::TExchangeModel model(setup);
+        test::TTestHost host;
+        TData data(TImageVariant::Full, host);
+        test::TModelRunner runner(host, model);
+        ASSERT_TRUE(ReadConfiguration(data, runner));
+        data.AccessLevel = Access::Supervisor;
+        model.AddFault({sim::TFaultKind::Status, -1, -1, times, 0x80});
+        runner.Sent.clear();
+        WriteConfiguration(data, runner);
+        EXPECT_TRUE(model.WritesByBlock.empty());
+        for (const auto& sent : runner.Sent)
+            EXPECT_NE(sent.Payload.front(), 1) << "a write request went out";
+        if (times == 1) {
+            EXPECT_EQ(runner.LastView->Second, T(2052)); // refused once the exchange answered properly
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, OlderExchange, ::testing::Values(0x0155, 0x0165, 0x0169),
                          [](const auto& version) { return "v" + VersionText(version.param).replace(1, 1, "_"); });
 

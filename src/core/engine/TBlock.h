@@ -27,6 +27,9 @@ struct TBlockCall {
     // When set, the layouts and limits of this version apply (files are always written
     // under the program's own version).
     std::uint16_t VersionOverride = 0;
+    // Set by a block that cannot build its request faithfully (a part larger than its table
+    // holds): the operation fails instead of sending bytes that are not the configuration's.
+    bool Unbuildable = false;
 
     // The software version whose layouts the bytes follow: the exchange's own when writing
     // to it, the image's otherwise (after a read or a file load the image carries the
@@ -74,6 +77,16 @@ inline constexpr int SecondCheckOther = 144;
 inline constexpr int Refused = 145;
 // The image does not fit the older layouts of the exchange it is to be written to.
 inline constexpr int DoesNotFitExchange = 146;
+// A status byte of the exchange from 128 up, which the engine's own results would otherwise
+// shadow: this base plus the byte.
+inline constexpr int ForeignStatus = 1000;
 } // namespace Result
+
+// The engine result of an answer's non-zero status byte: the byte itself, except that a byte
+// that reads like one of the engine's own results (128 and up) stays a status the engine
+// does not know, so no exchange can make it skip a check by answering "done".
+constexpr int StatusResult(std::uint8_t status) {
+    return status >= Result::BlockDone ? Result::ForeignStatus + status : status;
+}
 
 } // namespace zelvo

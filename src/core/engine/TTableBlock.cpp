@@ -81,7 +81,14 @@ std::size_t TTableBlock::WirePartSize(const TBlockCall& call, std::size_t part) 
 
 void TTableBlock::WritePart(TBlockCall& call, std::size_t part, Bytes out) const {
     const auto table = call.Data.Table(TableId);
-    std::copy_n(table.begin() + static_cast<std::ptrdiff_t>(ImagePartOffset(part)), out.size(), out.begin());
+    const std::size_t offset = ImagePartOffset(part);
+    // A wire part of another layout than the table's must have its own conversion; copied from
+    // the table it would take bytes from beyond it.
+    if (offset > table.size() || out.size() > table.size() - offset) {
+        call.Unbuildable = true;
+        return;
+    }
+    std::copy_n(table.begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
 }
 
 void TTableBlock::StorePart(TBlockCall& call, std::size_t part, ConstBytes data) const {
@@ -121,14 +128,14 @@ std::size_t TTableBlock::Build(TBlockCall& call, Bytes buffer) const {
     buffer[2] = call.Part;
     if (write)
         WritePart(call, call.Part, buffer.subspan(3, size));
-    return 3 + size;
+    return call.Unbuildable ? 0 : 3 + size;
 }
 
 std::optional<int> TTableBlock::AnswerHeaderResult(const TBlockCall& call, ConstBytes answer) const {
     if (answer.empty())
         return Result::NotForThisBlock;
     if (answer[0] != 0)
-        return answer[0];
+        return StatusResult(answer[0]);
     // An answer without its block id and part byte cannot be told apart from a stray one.
     if (answer.size() < 3)
         return Result::NotForThisBlock;

@@ -176,6 +176,13 @@ std::size_t TTransferEngine::NextRequest(Bytes buffer) {
         if (block) {
             auto call = CallFor(id);
             length = block->Build(call, buffer);
+            if (call.Unbuildable) {
+                // Never sent: it would not be this configuration's bytes.
+                if (TTransferView* view = View())
+                    view->SetSecondLine(Text(7000 + id));
+                ApplyResult(Result::DoesNotFitExchange);
+                return 0;
+            }
         }
         if (length > 0) {
             PollTicks = 0;
@@ -356,7 +363,7 @@ void TTransferEngine::ApplyResult(int result) {
         if (result >= 2 && result <= 11)
             second(Text(7449 + result));
         else
-            second(Text(2030) + std::to_string(result));
+            second(Text(2030) + std::to_string(result >= Result::ForeignStatus ? result - Result::ForeignStatus : result));
         return;
     }
 }

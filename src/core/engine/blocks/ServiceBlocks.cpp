@@ -26,7 +26,7 @@ std::size_t Command(Bytes buffer, std::uint8_t command) {
 int StatusOnly(ConstBytes answer) {
     if (answer.empty())
         return Result::NotForThisBlock;
-    return answer[0] == 0 ? Result::BlockDone : answer[0];
+    return answer[0] == 0 ? Result::BlockDone : StatusResult(answer[0]);
 }
 
 class TIdentificationBlock : public TBlock {
@@ -36,7 +36,7 @@ public:
         if (answer.empty())
             return Result::NotForThisBlock;
         if (answer[0] != 0)
-            return answer[0];
+            return StatusResult(answer[0]);
         TData& data = call.Data;
         TTransferEngine& engine = call.Engine;
         const auto header = answer.subspan(1, std::min<std::size_t>(answer.size() - 1, 7));
@@ -85,7 +85,7 @@ public:
         if (answer.empty())
             return Result::NotForThisBlock;
         if (answer[0] != 0)
-            return answer[0];
+            return StatusResult(answer[0]);
         if (answer.size() < 3)
             return Result::NotForThisBlock; // both checked bytes must be there
         const auto info = answer.subspan(1, std::min<std::size_t>(answer.size() - 1, 16));
