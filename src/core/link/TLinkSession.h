@@ -62,6 +62,8 @@ public:
     void StrayByte(std::uint8_t byte);
     void UdpDatagram(ConstBytes datagram);
     void TcpBytes(ConstBytes bytes);
+    // How many quiet poll ticks end a TCP answer of open length.
+    void SetTcpQuietTicks(int ticks) { TcpAnswer.SetQuietTicks(ticks); }
 
     int NoiseCount() const { return Noise; }
     void ResetNoiseCount() { Noise = 0; }
@@ -80,6 +82,7 @@ private:
     void Pump(TTransferEngine& engine);
     void Send(ConstBytes payload);
     void Deliver(ConstBytes payload);
+    void HandOnTcpAnswers();
 
     TLinkWire& Wire;
     TTransportCode InUse = TTransportCode::Closed;
