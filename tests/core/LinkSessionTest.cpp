@@ -438,8 +438,9 @@ TEST(LinkSession, TcpAnswersSplitInTimeAreGatheredWhole) {
         ASSERT_TRUE(ReadConfiguration(f.Data, f));
         EXPECT_EQ(f.Wire.Requests, reference.Requests); // no answer went short, so nothing was repeated
         ExpectSameTables(f.Data, reference.Data);
-        if (c.Gap == 0) // and none was held back but the two that may run longer
+        if (c.Gap == 0) { // and none was held back but the two that may run longer
             EXPECT_LE(f.Ticks, 2 + 2 * (quiet + 1));
+        }
     }
 }
 
