@@ -2,7 +2,8 @@
 // N-th answer dropped, sent with a wrong CRC, preceded by stray bytes, replaced by the
 // repeat-request byte or given the previous request's sequence byte; an error status for the
 // first request; every answer delayed or sent in two pieces; on TCP, every N-th answer held
-// back to go out in one write with the next, or sent without its second half.
+// back to go out in one write with the next, or sent without its second half; identification
+// answers without the end of their capacity header.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,7 @@ struct TSimFaults {
     int SplitMs = -1;        // every answer in two pieces this far apart (-1: whole)
     int JoinEvery = 0;       // every N-th TCP answer held back and written together with the next
     int CutEvery = 0;        // every N-th TCP answer without its second half, which never comes
+    int IdentityHeader = 7;  // capacity header bytes in the identification answers (7: all of them)
 };
 
 // What becomes of one answer.

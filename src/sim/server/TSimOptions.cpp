@@ -91,6 +91,10 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
          0,
          1'000'000,
          integer(faults.CutEvery)},
+        {{"identity-header", "Send only this many capacity header bytes in identification answers (0-7).", "n", "7"},
+         0,
+         7,
+         integer(faults.IdentityHeader)},
     };
     const QCommandLineOption software("software", "Exchange software version, e.g. 2.20.", "x.yy", "2.20");
     const QCommandLineOption host("host", "Address to serve on.", "address", "127.0.0.1");
