@@ -3,8 +3,10 @@
 // answer rules, stray bytes, trace lines, and how few ticks a whole read needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
+#include <utility>
 
 #include "config/TData.h"
 #include "config/TableCatalogue.h"
@@ -46,15 +48,25 @@ public:
         const auto answer = Take(payload);
         if (!answer)
             return;
-        // The answer arrives in two reads. Only table reads are split: their answers have a
-        // known length, while an answer of open length is taken as the first read brings it.
-        if (TcpSplit && payload[0] == 0 && answer->size() > 1) {
-            const auto half = static_cast<std::ptrdiff_t>(answer->size() / 2);
-            Inbox.push_back({TTransportCode::Tcp, ByteVector(answer->begin(), answer->begin() + half)});
-            Inbox.push_back({TTransportCode::Tcp, ByteVector(answer->begin() + half, answer->end())});
-        } else {
-            Inbox.push_back({TTransportCode::Tcp, *answer});
+        const int block = sim::BlockOfRequest(payload);
+        if (block == TcpHoldOnce) { // goes out only with the next answer
+            TcpHoldOnce = -1;
+            Held = *answer;
+            return;
         }
+        ByteVector bytes = std::exchange(Held, {});
+        bytes.insert(bytes.end(), answer->begin(), answer->end());
+        const bool cut = block == TcpCutBlock && TcpCutTimes != 0;
+        if (cut)
+            --TcpCutTimes;
+        if ((TcpSplitGap < 0 && !cut) || bytes.size() < 2) {
+            Inbox.push_back({TTransportCode::Tcp, bytes, Now});
+            return;
+        }
+        const auto half = static_cast<std::ptrdiff_t>(bytes.size() / 2);
+        Inbox.push_back({TTransportCode::Tcp, ByteVector(bytes.begin(), bytes.begin() + half), Now});
+        if (!cut)
+            Inbox.push_back({TTransportCode::Tcp, ByteVector(bytes.begin() + half, bytes.end()), Now + TcpSplitGap});
     }
     void WriteUdp(ConstBytes datagram) override {
         ++UdpWrites;
@@ -97,11 +109,24 @@ public:
     bool SerialUp = false;
     std::int32_t Baud = 19200;
     bool Prompts = true;
-    bool TcpSplit = false;
+    long Now = 0; // the ticks so far
+    // Every TCP answer in two pieces, the second this many ticks after the first (-1: whole).
+    int TcpSplitGap = -1;
+    // The answers to this block lose their second piece, so many times.
+    int TcpCutBlock = -1;
+    int TcpCutTimes = 0;
+    // The first answer to this block is held back and goes out with the next answer.
+    int TcpHoldOnce = -1;
+    ByteVector Held;
     bool LoseSecondHalfOnce = false;
     bool StaleOnce = false;
     std::function<std::optional<ByteVector>(ConstBytes)> Exchange; // replaces the model's answers
-    std::deque<std::pair<TTransportCode, ByteVector>> Inbox;
+    struct TArrival {
+        TTransportCode Code;
+        ByteVector Bytes;
+        long Due = 0; // the tick after which it arrives
+    };
+    std::deque<TArrival> Inbox;
     std::vector<ByteVector> Requests;
     std::vector<std::uint8_t> Sequences;
     std::vector<std::string> TraceLines;
@@ -113,6 +138,7 @@ struct TLinkFixture : TOperationRunner {
     explicit TLinkFixture(TTransportCode code, TExchangeSetup setup = SmallExchange())
         : Model(setup), Wire(Model), Data(TImageVariant::Full, Host), Session(Wire) {
         Data.Engine().AnswerTimeout = 5;
+        Session.SetTcpQuietTicks(TcpQuietTicks);
         Session.PolledImage = [this] { return &Data; };
         Session.MainImage = &Data;
         Session.SetTransportInUse(code);
@@ -124,29 +150,34 @@ struct TLinkFixture : TOperationRunner {
         Port.OnRxChr = [this](std::uint8_t byte) { Session.StrayByte(byte); };
     }
 
-    // Hands the waiting answers to the session, and lets it send at once when it asks to.
+    // Hands the answers that have arrived to the session, and lets it send at once when it
+    // asks to.
     void Deliver() {
-        while (!Wire.Inbox.empty() || Wire.PromptDue) {
+        for (;;) {
             if (Wire.PromptDue) {
                 Wire.PromptDue = false;
                 Session.Prompt();
                 continue;
             }
-            auto [code, bytes] = Wire.Inbox.front();
+            if (Wire.Inbox.empty() || Wire.Inbox.front().Due > Ticks)
+                return;
+            const TModelWire::TArrival arrival = Wire.Inbox.front();
             Wire.Inbox.pop_front();
-            if (code == TTransportCode::Tcp)
-                Session.TcpBytes(bytes);
-            else if (code == TTransportCode::Udp)
-                Session.UdpDatagram(bytes);
+            if (arrival.Code == TTransportCode::Tcp)
+                Session.TcpBytes(arrival.Bytes);
+            else if (arrival.Code == TTransportCode::Udp)
+                Session.UdpDatagram(arrival.Bytes);
             else
-                Port.Feed(bytes);
+                Port.Feed(arrival.Bytes);
         }
     }
     void Tick() {
-        ++Ticks;
+        Wire.Now = ++Ticks;
         Session.Tick();
         Deliver();
     }
+
+    static constexpr int TcpQuietTicks = 3;
 
     // The transfer dialog: ticks with the answers in between, until it closes.
     TModalResult RunTransferDialog(TData& data, const TDialogSetup& setup) override {
@@ -217,8 +248,10 @@ TEST_P(WholeRead, CarriesTheEngineRequestsUnchangedAndNeedsNoTickPerRequest) {
     EXPECT_EQ(f.Wire.Requests, reference.Requests);
     ExpectSameTables(f.Data, reference.Data);
     // Each request follows its predecessor's answer at once: the whole read takes one tick
-    // to start and one to end.
-    EXPECT_LE(f.Ticks, 2);
+    // to start and one to end. On TCP the two answers that may run longer than they must
+    // (identification and type check) wait for a quiet line.
+    const long quiet = GetParam() == TTransportCode::Tcp ? 2 * (TLinkFixture::TcpQuietTicks + 1) : 0;
+    EXPECT_LE(f.Ticks, 2 + quiet);
     EXPECT_EQ(f.Session.RequestsSent, static_cast<long>(reference.Requests.size()));
 }
 
@@ -384,28 +417,105 @@ TEST(LinkSession, SpeedHintNeedsMoreThanMaxNakStrayBytesOnAFastSerialLine) {
     }
 }
 
-TEST(LinkSession, TcpAnswerSplitOverTwoReadsIsHandedOnWhole) {
-    TReference reference;
-    TLinkFixture f(TTransportCode::Tcp);
-    f.Wire.TcpSplit = true;
-    ASSERT_TRUE(ReadConfiguration(f.Data, f));
-    EXPECT_EQ(f.Wire.Requests, reference.Requests); // no answer went short, so nothing was repeated
-    ExpectSameTables(f.Data, reference.Data);
-    EXPECT_LE(f.Ticks, 2); // and none was held back
+// Every answer in two pieces, the second some ticks after the first: the read is the unsplit
+// one. Exchanges before 1.75 send only answers of known length (the type check is newer), so
+// their pieces may lie further apart than the quiet period.
+TEST(LinkSession, TcpAnswersSplitInTimeAreGatheredWhole) {
+    struct Case {
+        std::uint16_t Version;
+        int Gap; // ticks
+    };
+    constexpr int quiet = TLinkFixture::TcpQuietTicks;
+    for (const Case c : {Case{0x0220, 0}, Case{0x0220, 1}, Case{0x0220, quiet - 1}, Case{0x0174, 4 * quiet},
+                         Case{0x0165, quiet - 1}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.Version << std::dec << " gap " << c.Gap);
+        TExchangeSetup setup = SmallExchange();
+        setup.Version = c.Version;
+        TReference reference(setup);
+        TLinkFixture f(TTransportCode::Tcp, setup);
+        f.Data.Engine().AnswerTimeout = 5 * quiet;
+        f.Wire.TcpSplitGap = c.Gap;
+        ASSERT_TRUE(ReadConfiguration(f.Data, f));
+        EXPECT_EQ(f.Wire.Requests, reference.Requests); // no answer went short, so nothing was repeated
+        ExpectSameTables(f.Data, reference.Data);
+        if (c.Gap == 0) { // and none was held back but the two that may run longer
+            EXPECT_LE(f.Ticks, 2 + 2 * (quiet + 1));
+        }
+    }
 }
 
-TEST(LinkSession, ShortTcpAnswerGoesOnOnceATickPassesWithoutMoreBytes) {
+// A first piece whose rest never comes is no answer: the request goes again, and when every
+// answer stays a piece, the read ends as one that got no answer.
+TEST(LinkSession, TcpPieceThatNeverCompletesIsNoAnswer) {
+    for (const int times : {1, -1}) {
+        SCOPED_TRACE(times);
+        TReference reference;
+        TLinkFixture f(TTransportCode::Tcp);
+        f.Data.Engine().AnswerTimeout = 20;
+        f.Wire.TcpCutBlock = 19; // external lines
+        f.Wire.TcpCutTimes = times;
+        const bool whole = times > 0;
+        EXPECT_EQ(ReadConfiguration(f.Data, f), whole);
+        if (whole) {
+            EXPECT_EQ(f.Wire.Requests.size(), reference.Requests.size() + 1);
+            ExpectSameTables(f.Data, reference.Data);
+            continue;
+        }
+        EXPECT_EQ(std::ranges::count(f.Wire.Requests, ByteVector{0, 19, 0}), 4);
+        EXPECT_EQ(f.View->First, T(2017));
+        const auto mine = f.Data.Record(TTableId::ExternalLines, 0);
+        const auto theirs = f.Model.Block(19);
+        EXPECT_FALSE(std::equal(mine.begin(), mine.end(), theirs.begin())) << "a piece was stored";
+    }
+}
+
+TEST(LinkSession, TcpAnswersJoinedInOneReadAreTakenOneByOne) {
+    // A late answer and the answer to its repetition come together: the first is taken, and
+    // the rest is dropped, as nothing asks for it any more.
+    {
+        TReference reference;
+        TLinkFixture f(TTransportCode::Tcp);
+        f.Wire.TcpHoldOnce = 15;
+        ASSERT_TRUE(ReadConfiguration(f.Data, f));
+        ExpectSameTables(f.Data, reference.Data);
+        EXPECT_EQ(f.Wire.Requests.size(), reference.Requests.size() + 1);
+        EXPECT_TRUE(f.Wire.Inbox.empty());
+    }
+    // An answer to an earlier part ahead of the right one: it is not taken, so the right one,
+    // still asked for, is, with no repetition.
+    {
+        TReference reference;
+        TLinkFixture f(TTransportCode::Tcp);
+        bool joined = false;
+        f.Wire.Exchange = [&](ConstBytes request) {
+            auto answer = f.Model.Answer(request);
+            if (joined || request.size() < 3 || request[1] != 15 || request[2] != 3)
+                return answer;
+            joined = true;
+            ByteVector late = f.Model.Answer(ByteVector{0, 15, 2}).value();
+            late.insert(late.end(), answer->begin(), answer->end());
+            return std::optional<ByteVector>(late);
+        };
+        ASSERT_TRUE(ReadConfiguration(f.Data, f));
+        ASSERT_TRUE(joined);
+        ExpectSameTables(f.Data, reference.Data);
+        EXPECT_EQ(f.Wire.Requests, reference.Requests);
+    }
+}
+
+TEST(LinkSession, TcpAnswerOfOpenLengthGoesOnOnceTheLineWasQuiet) {
     TLinkFixture f(TTransportCode::Tcp);
     test::TRecordingView view;
     f.Host.RegisteredView = &view;
     f.Model.AddFault({sim::TFaultKind::Status, 100, -1, 1, 5});
     f.Data.Engine().AnswerTimeout = 50;
     f.Data.Engine().Start(0, Sequence::IdentifyFirst, Sequence::IdentifyEnd);
-    f.Tick(); // sends; the one-byte status answer is shorter than an identification
-    EXPECT_TRUE(view.SecondLines.empty());
+    f.Tick(); // sends; the one-byte error status has no fixed length
     f.Tick(); // the bytes came during the last tick
+    for (int tick = 1; tick < TLinkFixture::TcpQuietTicks; ++tick)
+        f.Tick();
     EXPECT_TRUE(view.SecondLines.empty());
-    f.Tick(); // a whole tick without more
+    f.Tick(); // quiet for the whole period
     EXPECT_EQ(view.SecondLines, std::vector<std::string>{T(7454)});
     f.Host.RegisteredView = nullptr;
 }

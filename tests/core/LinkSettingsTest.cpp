@@ -169,5 +169,22 @@ TEST(LinkSettings, TimeOutsBecomeTicksWithinTheEngineCounters) {
     EXPECT_EQ(settings.UdpAnswerTicks(), 300);
 }
 
+// The quiet period that ends a TCP answer of open length: 100 ms, at least three ticks, and
+// never so long that the answer time-out ends the wait first.
+TEST(LinkSettings, TcpQuietPeriodIsAFewTicksWellWithinTheAnswerTimeOut) {
+    struct Case {
+        int Interval;
+        int TimeOut;
+        int Ticks;
+    };
+    for (const Case c :
+         {Case{10, 2000, 10}, {2, 2000, 50}, {50, 2000, 3}, {200, 2000, 3}, {2, 100, 25}, {10, 40, 2}, {10, 10, 1}}) {
+        TLinkSettings settings;
+        settings.Interval = c.Interval;
+        settings.TimeOut = c.TimeOut;
+        EXPECT_EQ(settings.TcpQuietTicks(), c.Ticks) << c.Interval << " ms, time-out " << c.TimeOut;
+    }
+}
+
 } // namespace
 } // namespace zelvo

@@ -332,17 +332,51 @@ TEST(TransferEngine, TimeOutsAreTakenFromTheHostWhenTheImageIsMade) {
     EXPECT_EQ(host.NoiseResets, 1);
 }
 
-TEST(TransferEngine, ExpectedAnswerLengthFollowsThePendingPart) {
+TEST(TransferEngine, ExpectedAnswerFollowsThePendingPart) {
     Fixture f;
     TTransferEngine& engine = f.Data.Engine();
     std::vector<std::uint8_t> buffer(RequestBufferSize);
-    EXPECT_EQ(engine.ExpectedAnswerLength(), 0u); // nothing pending
-    engine.Start(0, 6, 7);                        // block 11, two parts of 82
+    const auto expect = [&](bool pending, std::size_t length, bool atLeast) {
+        const TAnswerExpectation expected = engine.ExpectedAnswer();
+        EXPECT_EQ(expected.Pending, pending);
+        EXPECT_EQ(expected.Length, length);
+        EXPECT_EQ(expected.AtLeast, atLeast);
+    };
+    expect(false, 0, false); // nothing pending
+    engine.Start(0, 6, 7);   // block 11, two parts of 82
     ASSERT_GT(engine.NextRequest(buffer), 0u);
-    EXPECT_EQ(engine.ExpectedAnswerLength(), 3u + 82u);
+    expect(true, 3 + 82, false);
     engine.Start(1, 49, 50); // block 0 written: the answer is status, id, part
     ASSERT_GT(engine.NextRequest(buffer), 0u);
-    EXPECT_EQ(engine.ExpectedAnswerLength(), 3u);
+    expect(true, 3, false);
+    engine.Start(0, Sequence::IdentifyFirst, Sequence::IdentifyEnd); // status and header, or longer
+    ASSERT_GT(engine.NextRequest(buffer), 0u);
+    expect(true, 8, true);
+    engine.Start(0, 1, 2); // the type check: its length is open
+    ASSERT_GT(engine.NextRequest(buffer), 0u);
+    expect(true, 0, false);
+}
+
+TEST(TransferEngine, IdentificationWithoutItsWholeCapacityHeaderIsNoAnswer) {
+    for (const std::size_t headerBytes : {3u, 6u, 7u}) {
+        SCOPED_TRACE(headerBytes);
+        Fixture f;
+        f.Model.AddFault({TFaultKind::Short, 100, -1, -1, 0, 1 + headerBytes});
+        const bool whole = headerBytes == 7;
+        EXPECT_EQ(ReadConfiguration(f.Data, f.Runner), whole);
+        const auto identity = f.Data.Table(TTableId::ExchangeIdentity);
+        if (whole) {
+            EXPECT_TRUE(std::ranges::equal(identity, f.Model.Header()));
+            EXPECT_EQ(f.Data.InternalLineCount(), 8u);
+            continue;
+        }
+        // Asked again after every time-out, then given up as answers that were never taken.
+        EXPECT_EQ(f.TicksOfRequestsTo(100).size(), 4u);
+        EXPECT_EQ(f.Runner.Sent.size(), 4u);
+        EXPECT_EQ(f.Runner.LastView->First, T(2040));
+        EXPECT_TRUE(std::ranges::all_of(identity, [](std::uint8_t byte) { return byte == 0; }));
+        EXPECT_FALSE(ReadReceivedTables(f.Data));
+    }
 }
 
 } // namespace

@@ -80,6 +80,31 @@ TEST(CliSilentExchange, EndsWithTheTimeOutTextAndNoFile) {
     EXPECT_TRUE(Has(run.Err, "identify failed: [text 2017]")) << run.Err;
 }
 
+// An identification without the end of its capacity header would size the configuration by
+// line counts that never came: it is no answer, and nothing is saved.
+TEST(CliShortIdentification, EndsAsNoAnswerAndNoFile) {
+    TSim sim(SimArguments(ExchangeSetup(0x0220, 1)) + QStringList{"--identity-header", "3"});
+    ASSERT_TRUE(sim.Ready()) << sim.Errors();
+    test::TTempDir dir;
+    const QStringList timing = {"--interval", "2", "--timeout", "40", "--retries", "1"};
+    struct Case {
+        TTransport Transport;
+        const char* Text;
+    };
+    // TCP waits for the rest of an answer whose length it knows, which never comes; the
+    // framed transports hand the short answer on, and it is refused.
+    for (const Case c : {Case{TTransport::Tcp, "The exchange does not answer."},
+                         Case{TTransport::Udp, "The exchange answers, but none of its answers was accepted."}}) {
+        SCOPED_TRACE(NameOf(c.Transport));
+        const auto path = dir / "short.cfg";
+        const TCliRun run = RunCli(QStringList{"read"} + sim.Link(c.Transport) + timing +
+                                   QStringList{"--out", Q(path), "--password", "1234"});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_TRUE(Has(run.Err, std::string("zelvo-cli: read failed: ") + c.Text)) << run.Err;
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
 TEST(CliInfo, DescribesAFileAndSaysWhenItIsDamaged) {
     TSavedFile saved(0x0174, Access::Supervisor);
     const std::string bytes = test::ReadBytes(saved.Path);

@@ -80,6 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
     Links, CliRead,
     ::testing::Values(TTransferCase{"TcpCurrent", TTransport::Tcp, 0x0220, {}},
                       TTransferCase{"TcpOlderWithDrops", TTransport::Tcp, 0x0174, {"--drop", "15"}, true},
+                      // Every answer in two pieces as far apart as a sender's delayed last segment.
+                      TTransferCase{"TcpSplitInTime", TTransport::Tcp, 0x0220, {"--split", "40"}},
+                      // Late answers that come in one write with the answer to their repetition, and
+                      // answers whose second half never comes.
+                      TTransferCase{"TcpJoinedAndCut", TTransport::Tcp, 0x0220, {"--join", "9", "--cut", "14"}, true},
                       TTransferCase{"UdpOlder", TTransport::Udp, 0x0205, {}, false, true},
                       // UDP compares neither the CRC nor the sequence byte; lost datagrams are repeated.
                       TTransferCase{"UdpCurrentWithFaults",
@@ -139,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
     Links, CliWrite,
     ::testing::Values(TTransferCase{"TcpCurrent", TTransport::Tcp, 0x0220, {}},
                       TTransferCase{"TcpOlderWithDrops", TTransport::Tcp, 0x0205, {"--drop", "16"}, true, true},
+                      TTransferCase{"TcpSplitInTime", TTransport::Tcp, 0x0220, {"--split", "40"}},
+                      TTransferCase{"TcpJoined", TTransport::Tcp, 0x0220, {"--join", "10"}, true},
                       TTransferCase{
                           "UdpOlderWithFaults", TTransport::Udp, 0x0174, {"--corrupt-crc", "3", "--stale", "4"}},
                       TTransferCase{"PtyCurrentWithFaults",

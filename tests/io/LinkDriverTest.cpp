@@ -72,7 +72,7 @@ TEST(LinkDriver, TcpCarriesBarePayloadsAndAnAnswerSplitOverTwoReadsGoesOnWhole) 
     EXPECT_TRUE(image.Identified());
     EXPECT_EQ(BytesOf(received), (ByteVector{0x00, 0x00, 0x00})); // the next request: global settings
 
-    // An answer that stays short (an error status) goes on once a tick has passed without more.
+    // An error status has no fixed length: it goes on once the line has been quiet for a few ticks.
     socket->write(QBytes(ByteVector{0x05}));
     ASSERT_TRUE(test::WaitFor([&] { return image.Data.Engine().AnswerSeen; }));
     EXPECT_EQ(rig.Transports, std::vector<QString>{"TCP"});

@@ -126,10 +126,13 @@ INSTANTIATE_TEST_SUITE_P(Faults, SimulatorRead,
                                            TFaultCase{"TcpDrops", TTransportCode::Tcp, {"--drop", "15"}, 1},
                                            TFaultCase{"TcpErrorStatus", TTransportCode::Tcp, {"--status-once", "5"}, 1},
                                            TFaultCase{"TcpDelayed", TTransportCode::Tcp, {"--delay", "3"}, 0},
-                                           // An answer in two pieces well within one tick goes on whole. Only the type
-                                           // check, whose length is open, goes as its first piece brings it; its rest
-                                           // spoils the next answer, which is asked for again.
-                                           TFaultCase{"TcpSplit", TTransportCode::Tcp, {"--split", "1"}, -1, 25},
+                                           // Answers in two pieces within one tick go on whole: nothing is
+                                           // repeated (pieces further apart: the end-to-end tests).
+                                           TFaultCase{"TcpSplit", TTransportCode::Tcp, {"--split", "1"}, 0, 25},
+                                           // A late answer comes with the answer to its repetition in one
+                                           // write; an answer cut short is no answer and is asked for again.
+                                           TFaultCase{"TcpJoined", TTransportCode::Tcp, {"--join", "9"}, 1},
+                                           TFaultCase{"TcpCut", TTransportCode::Tcp, {"--cut", "11"}, 1},
                                            TFaultCase{"UdpClean", TTransportCode::Udp, {}, 0},
                                            TFaultCase{"UdpDrops", TTransportCode::Udp, {"--drop", "15"}, 1},
                                            // UDP compares neither the CRC nor the sequence byte.

@@ -55,6 +55,8 @@ public:
     virtual int Answer(TBlockCall& call, ConstBytes answer) const = 0;
     // The length an answer to this request has when the layout fixes it; 0 when unknown.
     virtual std::size_t ExpectedAnswerLength(TBlockCall& /*call*/) const { return 0; }
+    // Whether an answer may run longer than ExpectedAnswerLength, which is then only its least.
+    virtual bool AnswerMayRunLonger(TBlockCall& /*call*/) const { return false; }
     // The parts this call's block carries, for the progress a person sees.
     virtual TPartCount PartsToCarry(const TBlockCall& /*call*/) const { return {}; }
 };

@@ -76,15 +76,18 @@ TBlockCall TTransferEngine::CallFor(int blockId) {
     return TBlockCall{Data, *this, blockId, Part, Mode};
 }
 
-std::size_t TTransferEngine::ExpectedAnswerLength() {
+TAnswerExpectation TTransferEngine::ExpectedAnswer() {
+    TAnswerExpectation expected;
     if (State != EngineState::Waiting)
-        return 0;
+        return expected;
+    expected.Pending = true;
     const int id = CurrentBlock();
-    const TBlock* block = FindBlock(id);
-    if (!block)
-        return 0;
-    auto call = CallFor(id);
-    return block->ExpectedAnswerLength(call);
+    if (const TBlock* block = FindBlock(id)) {
+        auto call = CallFor(id);
+        expected.Length = block->ExpectedAnswerLength(call);
+        expected.AtLeast = block->AnswerMayRunLonger(call);
+    }
+    return expected;
 }
 
 void TTransferEngine::ShowTitle(int blockId) {

@@ -15,6 +15,7 @@
 
 #include "config/Bytes.h"
 #include "engine/BlockSequence.h"
+#include "engine/TAnswerExpectation.h"
 #include "engine/TBlock.h"
 #include "engine/TLinkFault.h"
 
@@ -56,9 +57,9 @@ public:
     // The block id at a position of the sequence table (-1: nothing to send).
     int BlockAt(int position) const;
     int CurrentBlock() const { return BlockAt(SequenceIndex); }
-    // The length the answer to the pending request will have when its layout fixes it,
-    // so a stream transport can tell when an answer is complete; 0 when unknown.
-    std::size_t ExpectedAnswerLength();
+    // Whether a request waits for its answer and, when its layout fixes it, how long that
+    // answer is, so a stream transport can tell where an answer ends.
+    TAnswerExpectation ExpectedAnswer();
     bool Busy() const { return State != EngineState::Idle && State != EngineState::Failed; }
 
     // Transfer state.

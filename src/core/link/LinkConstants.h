@@ -26,6 +26,20 @@ namespace Udp {
 inline constexpr std::size_t ReceiveArea = 800;
 } // namespace Udp
 
+namespace Tcp {
+// An answer of open length on TCP is whole once no byte has come for this long. A sender's
+// TCP that holds back a small last segment until the first is acknowledged leaves a gap of
+// about 40 ms (the receiver's delayed acknowledgement); 100 ms waits that out two and a half
+// times, with room for a busy machine on either end. Only the few answers of open length pay
+// it (identification and type check once per whole read, the service answers), never the
+// table parts, whose length is known.
+inline constexpr int QuietMs = 100;
+// Fewer ticks than this are no quiet period at all: the first may end just after a byte came.
+inline constexpr int MinQuietTicks = 3;
+// The quiet period at the default poll interval of 10 ms.
+inline constexpr int DefaultQuietTicks = 10;
+} // namespace Tcp
+
 enum class TTransportCode : std::uint8_t {
     FailedTcp = 0, // a TCP open that failed
     Tcp = 1,

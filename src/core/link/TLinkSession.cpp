@@ -46,12 +46,9 @@ void TLinkSession::Tick() {
     // were all done before the link broke still ends as done, below.
     if (TTransferEngine* engine = Engine(); engine && Breakage)
         engine->FailOnLink(Breakage->Fault, Breakage->Reason);
-    // A TCP answer shorter than expected that got no more bytes for a whole tick is all that
-    // will come (an error status, say): it goes as it is.
-    if (TcpAnswer.QuietSinceLastTick()) {
-        TcpAnswer.TakeInto(Handed);
-        Deliver(Handed);
-    }
+    // An answer of open length is whole once the line has been quiet for long enough.
+    TcpAnswer.Tick();
+    HandOnTcpAnswers();
     if (TTransferEngine* engine = Engine())
         Pump(*engine);
 }
@@ -152,9 +149,16 @@ void TLinkSession::TcpBytes(ConstBytes bytes) {
     if (!Open || InUse != TTransportCode::Tcp)
         return;
     TcpAnswer.Append(bytes);
-    TTransferEngine* engine = Engine();
-    if (TcpAnswer.Complete(engine ? engine->ExpectedAnswerLength() : 0)) {
-        TcpAnswer.TakeInto(Handed);
+    HandOnTcpAnswers();
+}
+
+void TLinkSession::HandOnTcpAnswers() {
+    // Each answer handed on may end the wait, so what it expects is asked afresh for the next.
+    for (;;) {
+        TTransferEngine* engine = Engine();
+        const TAnswerExpectation expected = engine ? engine->ExpectedAnswer() : TAnswerExpectation{};
+        if (!TcpAnswer.TakeAnswer(expected, Handed))
+            return;
         Deliver(Handed);
     }
 }

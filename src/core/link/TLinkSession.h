@@ -64,6 +64,8 @@ public:
     void StrayByte(std::uint8_t byte);
     void UdpDatagram(ConstBytes datagram);
     void TcpBytes(ConstBytes bytes);
+    // How many quiet poll ticks end a TCP answer of open length.
+    void SetTcpQuietTicks(int ticks) { TcpAnswer.SetQuietTicks(ticks); }
 
     // The open transport can carry nothing more (a connection refused or broken, a send the
     // system turned down). The operation of the image the link serves fails at once, and so
@@ -93,6 +95,7 @@ private:
     void Pump(TTransferEngine& engine);
     void Send(ConstBytes payload);
     void Deliver(ConstBytes payload);
+    void HandOnTcpAnswers();
 
     TLinkWire& Wire;
     TTransportCode InUse = TTransportCode::Closed;

@@ -22,4 +22,9 @@ TEngineTimeouts TLinkSettings::Ticks() const {
     return ticks;
 }
 
+int TLinkSettings::TcpQuietTicks() const {
+    const int quiet = std::max<int>(TicksOf(Tcp::QuietMs, EffectiveInterval()), Tcp::MinQuietTicks);
+    return std::clamp(quiet, 1, std::max(Ticks().Answer / 2, 1));
+}
+
 } // namespace zelvo

@@ -11,6 +11,7 @@
 namespace zelvo {
 
 inline constexpr int DefaultPollInterval = 10; // ms
+static_assert(Tcp::DefaultQuietTicks == Tcp::QuietMs / DefaultPollInterval);
 
 // Milliseconds as whole poll ticks, clamped to 1..65535.
 std::uint16_t TicksOf(int milliseconds, int interval);
@@ -43,6 +44,10 @@ struct TLinkSettings {
     TEngineTimeouts Ticks() const;
     // The answer time-out that replaces TimeOut's once the UDP transport has been opened.
     std::uint16_t UdpAnswerTicks() const { return TicksOf(TimeOutUdp, EffectiveInterval()); }
+    // The quiet period that ends a TCP answer of open length, in ticks: at least a few, and
+    // never more than half the answer time-out, so that such an answer is handed on well
+    // before the engine gives up waiting for it.
+    int TcpQuietTicks() const;
 };
 
 } // namespace zelvo

@@ -1,32 +1,47 @@
-// Gathers the bytes of one answer on a TCP connection, which carries bare payloads with no
-// length and so may split an answer over several reads. An answer is handed on at once when
-// it has the length the engine expects for its pending request (or when that length is not
-// known); a shorter one waits until a poll tick passes without new bytes.
+// Gathers the answers that arrive on a TCP connection. TCP carries bare payloads with no
+// length: it may split one answer over reads far apart in time (a sender that holds back a
+// small last segment until the first is acknowledged leaves a gap of some 40 ms on its own)
+// and may join two answers in one read. Where an answer ends therefore follows from what the
+// pending request expects:
+// - an answer with status 0 to a request whose layout fixes its length is whole once that many
+//   bytes are in, and never before: a piece that stays short is no answer at all, and the
+//   engine's time-out repeats the request;
+// - any other answer (an error status, a layout of open length, or one that may run longer
+//   once it has its least length) is whole when no byte has come for a quiet period of
+//   several poll ticks.
+// Bytes are kept only while a request is pending. What comes beyond a whole answer waits for
+// the next answer when a request is still pending after the first one was handed on, and is
+// dropped otherwise.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "config/Bytes.h"
+#include "engine/TAnswerExpectation.h"
+#include "link/LinkConstants.h"
 
 namespace zelvo {
 
 class TTcpAnswer {
 public:
+    void SetQuietTicks(int ticks) { QuietLimit = ticks < 1 ? 1 : ticks; }
+    int QuietTicks() const { return QuietLimit; }
+
     void Append(ConstBytes bytes);
-    // Whether what was gathered can go now, for an answer expected to be this long (0: unknown).
-    bool Complete(std::size_t expected) const;
-    // Called on every poll tick: true when bytes are waiting and none came since the last tick.
-    bool QuietSinceLastTick();
+    // One poll tick has passed.
+    void Tick();
+    // Moves the next whole answer into answer; false when none is whole yet. Without a pending
+    // request whatever was gathered is dropped.
+    bool TakeAnswer(const TAnswerExpectation& expected, std::vector<std::uint8_t>& answer);
     bool Empty() const { return Bytes.empty(); }
-    // Moves the gathered bytes into answer and starts afresh.
-    void TakeInto(std::vector<std::uint8_t>& answer);
     void Clear();
 
 private:
     std::vector<std::uint8_t> Bytes;
-    bool Fresh = false;
+    bool Fresh = false; // bytes came since the last tick
+    int Quiet = 0;      // whole ticks without bytes
+    int QuietLimit = Tcp::DefaultQuietTicks;
 };
 
 } // namespace zelvo

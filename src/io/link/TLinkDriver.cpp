@@ -101,6 +101,7 @@ bool TLinkDriver::OpenLink(TTransportCode code) {
     Session.SetTransportInUse(code);
     Session.TraceOn = OpenConfig.ComTrace;
     Session.MaxNak = OpenConfig.MaxNak;
+    Session.SetTcpQuietTicks(OpenConfig.TcpQuietTicks());
     switch (code) {
     case TTransportCode::Tcp:
         return OpenTcp();

@@ -163,7 +163,7 @@ std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes reque
             answer[2] = static_cast<std::uint8_t>(answer[2] + 1);
         return answer;
     case TFaultKind::Short:
-        answer.resize(std::min<std::size_t>(answer.size(), 2));
+        answer.resize(std::min(answer.size(), fault.Keep));
         return answer;
     }
     return answer;

@@ -35,7 +35,7 @@ enum class TFaultKind : std::uint8_t {
     Status,     // an error status instead of the answer
     OtherBlock, // an answer that names another block
     OtherPart,  // an answer that names another part (a late answer to an earlier request)
-    Short,      // an answer cut after its first two bytes
+    Short,      // an answer cut after its first Keep bytes
 };
 
 struct TModelFault {
@@ -44,6 +44,7 @@ struct TModelFault {
     int Part = -1;    // -1: any part
     int Times = 1;    // how many matching requests it hits; -1: all of them
     std::uint8_t Status = 5;
+    std::size_t Keep = 2; // Short: the bytes left of the answer
 };
 
 class TExchangeModel {

@@ -24,6 +24,10 @@ TSimExchange::TSimExchange(TExchangeModel model, const TSimFaults& faults, bool 
     : QObject(parent), Exchange(std::move(model)), Plan(faults), Counter(faults), Log(log) {
     if (faults.StatusOnce > 0)
         Exchange.AddFault({TFaultKind::Status, -1, -1, 1, static_cast<std::uint8_t>(faults.StatusOnce)});
+    if (faults.IdentityHeader < 7) {
+        const auto kept = static_cast<std::size_t>(1 + faults.IdentityHeader); // the status first
+        Exchange.AddFault({TFaultKind::Short, 100, -1, -1, 0, kept});
+    }
 }
 
 TPlannedAnswer TSimExchange::Answer(ConstBytes request, const char* transport) {

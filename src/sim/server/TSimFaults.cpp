@@ -10,6 +10,8 @@ TAnswerFaults TFaultCounter::Next() {
     next.Noise = Hits(Faults.NoiseEvery);
     next.Nak = Hits(Faults.NakEvery);
     next.Stale = Hits(Faults.StaleEvery);
+    next.Hold = Hits(Faults.JoinEvery);
+    next.Cut = Hits(Faults.CutEvery);
     return next;
 }
 

@@ -1,7 +1,9 @@
 // The faults the simulator puts on its answers, counted over the requests it receives: every
 // N-th answer dropped, sent with a wrong CRC, preceded by stray bytes, replaced by the
 // repeat-request byte or given the previous request's sequence byte; an error status for the
-// first request; every answer delayed or sent in two pieces.
+// first request; every answer delayed or sent in two pieces; on TCP, every N-th answer held
+// back to go out in one write with the next, or sent without its second half; identification
+// answers without the end of their capacity header.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,9 @@ struct TSimFaults {
     int StatusOnce = 0;      // an error status for the first request (0: none)
     int DelayMs = 0;         // every answer this much after its request
     int SplitMs = -1;        // every answer in two pieces this far apart (-1: whole)
+    int JoinEvery = 0;       // every N-th TCP answer held back and written together with the next
+    int CutEvery = 0;        // every N-th TCP answer without its second half, which never comes
+    int IdentityHeader = 7;  // capacity header bytes in the identification answers (7: all of them)
 };
 
 // What becomes of one answer.
@@ -26,6 +31,8 @@ struct TAnswerFaults {
     bool Noise = false;
     bool Nak = false;
     bool Stale = false;
+    bool Hold = false;
+    bool Cut = false;
 };
 
 class TFaultCounter {

@@ -87,6 +87,18 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
          -1,
          600'000,
          integer(faults.SplitMs)},
+        {{"join", "Hold back every n-th TCP answer and send it in one write with the next.", "n", "0"},
+         0,
+         1'000'000,
+         integer(faults.JoinEvery)},
+        {{"cut", "Send every n-th TCP answer without its second half.", "n", "0"},
+         0,
+         1'000'000,
+         integer(faults.CutEvery)},
+        {{"identity-header", "Send only this many capacity header bytes in identification answers (0-7).", "n", "7"},
+         0,
+         7,
+         integer(faults.IdentityHeader)},
     };
     const QCommandLineOption software("software", "Exchange software version, e.g. 2.20.", "x.yy", "2.20");
     const QCommandLineOption host("host", "Address to serve on.", "address", "127.0.0.1");

@@ -43,8 +43,19 @@ void TTcpSimServer::Serve(QTcpSocket* socket) {
         const TPlannedAnswer answer = Exchange.Answer(BytesOf(request), "tcp");
         if (!answer.Payload)
             continue;
-        const QByteArray bytes(reinterpret_cast<const char*>(answer.Payload->data()),
-                               static_cast<qsizetype>(answer.Payload->size()));
+        QByteArray bytes(reinterpret_cast<const char*>(answer.Payload->data()),
+                         static_cast<qsizetype>(answer.Payload->size()));
+        // A held answer waits on the socket until the next answer takes it along.
+        if (answer.Faults.Hold) {
+            socket->setProperty("held", socket->property("held").toByteArray() + bytes);
+            continue;
+        }
+        bytes.prepend(socket->property("held").toByteArray());
+        socket->setProperty("held", QByteArray());
+        if (answer.Faults.Cut)
+            bytes.truncate(bytes.size() / 2);
+        if (bytes.isEmpty())
+            continue;
         const int split = Exchange.Faults().SplitMs;
         const int delay = Exchange.Faults().DelayMs;
         if (split >= 0 && bytes.size() > 1) {

@@ -37,21 +37,24 @@ public:
             return Result::NotForThisBlock;
         if (answer[0] != 0)
             return StatusResult(answer[0]);
+        // Without its whole capacity header an answer is not an identification: taken, it would
+        // size every table by line counts that never came.
+        if (answer.size() < IdentificationLength)
+            return Result::NotForThisBlock;
         TData& data = call.Data;
         TTransferEngine& engine = call.Engine;
-        const auto header = answer.subspan(1, std::min<std::size_t>(answer.size() - 1, 7));
+        const auto header = answer.subspan(1, CapacityHeaderSize);
         std::ranges::copy(header, data.Table(TTableId::ExchangeIdentity).begin());
         if (call.Mode == 1) {
             const auto mine = data.Table(TTableId::CapacityHeader);
-            engine.CapacitiesMatch =
-                header.size() >= 5 && std::equal(header.begin() + 2, header.begin() + 5, mine.begin() + 2);
+            engine.CapacitiesMatch = std::equal(header.begin() + 2, header.begin() + 5, mine.begin() + 2);
         } else {
             std::ranges::copy(header, data.Table(TTableId::CapacityHeader).begin());
             data.ClampCounts();
             if (data.VersionWord() < 0x0170)
                 data.ConvertOlderCapacityHeader();
         }
-        engine.LongIdentity = answer.size() > 8;
+        engine.LongIdentity = answer.size() > IdentificationLength;
         if (engine.LongIdentity) {
             if (!engine.IdentityOnly)
                 return Result::IdentityTooLong; // the exchange gives no access to its configuration
@@ -71,7 +74,13 @@ public:
         }
         return Result::BlockDone;
     }
-    std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 8; }
+    std::size_t ExpectedAnswerLength(TBlockCall&) const override { return IdentificationLength; }
+    // An exchange that gives no access to its configuration says so with a longer answer.
+    bool AnswerMayRunLonger(TBlockCall&) const override { return true; }
+
+private:
+    static constexpr std::size_t CapacityHeaderSize = 7;
+    static constexpr std::size_t IdentificationLength = 1 + CapacityHeaderSize; // the status first
 };
 
 class TTypeCheckBlock : public TBlock {
