@@ -92,7 +92,7 @@ TEST(ConsoleView, AwayFromATerminalEachBlockGetsOneLineWithAllItsRepetitions) {
                     "Identification  (retry 1)\n"
                     "Internal lines  (retry 3)\n"
                     "Routes\n"
-                    "Virtual lines  Virtual lines: part 4 of 10\n"
+                    "Virtual lines: part 4 of 10\n" // the part in words stands for the title
                     "The exchange cannot be reached:  Connection refused\n");
 }
 

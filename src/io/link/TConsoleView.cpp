@@ -126,10 +126,16 @@ std::string TConsoleView::ProgressLine() const {
 
 std::string TConsoleView::LineOf(const std::string& title, std::size_t retries) const {
     std::string line = Flat(title);
+    const std::string message = Flat(Second);
+    // A message that names the block, with its part in words ("Internal lines — line 27 of
+    // 56"), says what the title says and more: it stands in the title's place. One that only
+    // names the block again adds nothing.
+    const bool namesTheBlock = !message.empty() && message.rfind(BlockOf(line), 0) == 0;
+    if (namesTheBlock)
+        line = message;
     if (retries > 0)
         line += "  (retry " + std::to_string(retries) + ")";
-    // A message that only names the block again adds nothing to the title before it.
-    if (const std::string message = Flat(Second); !message.empty() && message != BlockOf(line))
+    if (!message.empty() && !namesTheBlock)
         line += "  " + message;
     if (Position >= 0 && Maximum > Minimum)
         line +=
