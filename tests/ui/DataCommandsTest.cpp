@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QPrinter>
 #include <QPushButton>
+#include <QDir>
+#include <QStandardPaths>
 
 #include "app/ApplicationPrinter.h"
 #include "app/TFFile.h"
@@ -120,6 +122,29 @@ TEST(DataCommands, SaveOnAnUntitledWindowAsksWhereThenWritesThere) {
     const auto bytes = test::ReadBytes(c.Dir / "first.cfg");
     const TFileInfo info = InspectFileBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     EXPECT_TRUE(info.ChecksumGood);
+}
+
+// Without a site, Open and Save start in the folder last used, kept in the settings, and at
+// first in the user's documents, never in the program's own folder.
+TEST(DataCommands, OpenAndSaveStartInTheFolderLastUsed) {
+    Commands c;
+    c.Window->ClearSite();
+    c.Window->NewConfiguration();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString first = QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    std::filesystem::create_directories(c.Dir / "customers");
+    TFileDialogs::QueueAnswer(c.Path("customers/brno.cfg"));
+    ASSERT_EQ(c.Window->SaveWindow(*c.Active()), TMainForm::TSaveOutcome::Saved);
+    ASSERT_EQ(TFileDialogs::Asked().size(), 1u);
+    EXPECT_EQ(TFileDialogs::Asked()[0].Folder, first + '/');
+    EXPECT_NE(TFileDialogs::Asked()[0].Folder, QString::fromStdString(ProgramPath.parent_path().string()) + '/');
+
+    // The file dialogs start there now, and the settings keep it for the next start.
+    TFileDialogs::QueueAnswer({});
+    c.Window->OpenOlderFile();
+    ASSERT_EQ(TFileDialogs::Asked().size(), 2u);
+    EXPECT_EQ(TFileDialogs::Asked().back().Folder, c.Path("customers") + '/');
+    EXPECT_NE(test::ReadBytes(c.Dir / "zelvo.INI").find("LastFolder=" + (c.Dir / "customers").string()), std::string::npos);
 }
 
 TEST(DataCommands, AnUntitledNameIsNoFileEvenAfterALanguageChange) {

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/CenterOver.h"
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
 #include "app/TQuestions.h"
@@ -154,6 +155,33 @@ TEST(MainWindow, ToolbarHintsStayWhenButtonsAreEnabledAndFollowTheLanguage) {
         if (button->property("languageButton").isValid())
             order << button->text();
     EXPECT_EQ(order, QStringList({"Eng", "Cz", "De", "Spa"}));
+}
+
+// Qt's own buttons and dialogs follow the program's language.
+TEST(MainWindow, QtsOwnTextsSpeakTheLanguageChosen) {
+    MainWindow m;
+    m.Window->SetLanguage("De");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    m.Window->SetLanguage("Cz");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString::fromUtf8("Zrušit"));
+    m.Window->SetLanguage("Eng");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+}
+
+// A message box takes its size only when shown: it is centred over its owner all the same.
+TEST(MainWindow, AMessageBoxIsCentredOnceItHasItsSize) {
+    MainWindow m;
+    m.Window->resize(900, 700);
+    m.Window->move(40, 30);
+    m.Window->show();
+    QMessageBox box(QMessageBox::Information, "Zelvo", QString("A longer text that makes the box wider. ").repeated(4),
+                    QMessageBox::Ok, m.Window.get());
+    CenterOver(m.Window.get(), &box);
+    box.show();
+    QApplication::processEvents();
+    const QPoint off = box.frameGeometry().center() - m.Window->frameGeometry().center();
+    EXPECT_LE(std::abs(off.x()), 2) << off.x();
+    EXPECT_LE(std::abs(off.y()), 2) << off.y();
 }
 
 TEST(MainWindow, CtrlF4ClosesTheActiveWindow) {
