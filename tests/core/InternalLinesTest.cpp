@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "config/TData.h"
-#include "editors/internal/InternalLineFields.h"
+#include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"
 #include "editors/internal/Numbering.h"

@@ -20,7 +20,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "editors/internal/InternalLineTexts.h"
-#include "editors/internal/InternalLineFields.h"
+#include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TFVL.h"
 #include "editors/internal/TMessageInp.h"

@@ -4,23 +4,23 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "config/fields/GlobalSettingsFields.h"
 
 namespace zelvo {
 
 std::uint8_t AcceptPassword(const TData& data, std::string_view typed, bool supervisorChosen,
                             std::string_view caption, TStamp& stamp, TStamp now) {
     const std::string_view text = typed.substr(0, 4);
-    const auto global = data.Table(TTableId::GlobalSettings);
     RenewUpdateStamp(stamp, now);
     if (supervisorChosen) {
-        const std::string password = CodesToText(global.subspan(89, 4), 4);
+        const std::string password = ReadText(data, {GlobalSetting::SupervisorPassword});
         const std::string code = ServiceCodeFromDigest(ServiceDigest(data, Access::Supervisor, stamp), Access::Supervisor);
         return (text == password || text == code) ? Access::Supervisor : Access::None;
     }
     // Programming the exchange's memory chip is never open to the user level.
     if (caption.find("EPROM") != std::string_view::npos)
         return Access::None;
-    const std::string password = CodesToText(global.subspan(93, 4), 4);
+    const std::string password = ReadText(data, {GlobalSetting::UserPassword});
     const std::string code = ServiceCodeFromDigest(ServiceDigest(data, Access::User, stamp), Access::User);
     return (text == password || text == code) ? Access::User : Access::None;
 }

@@ -6,6 +6,7 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "config/fields/GlobalSettingsFields.h"
 
 namespace zelvo {
 
@@ -44,8 +45,9 @@ void FactoryGlobalSettings(Bytes g) {
     Put(g, 48, {7, 9, 0xFF, 88, 176, 2, 0xFF});
     SetBe16(g, 55, 290);
     Put(g, 57, {1, 1, 1, 5, 8, 5, 5, 7, 6, 7, 40, 9, 40, 16, 23, 17, 36, 18, 37, 18, 38, 18});
-    PutSymbols(g, 89, "4629", 4); // supervisor password
-    PutSymbols(g, 93, "4629", 4); // user password
+    // Both passwords are the factory code until the customer chooses their own.
+    PutSymbols(g, GlobalSetting::SupervisorPassword.Offset, "4629", PasswordWidth);
+    PutSymbols(g, GlobalSetting::UserPassword.Offset, "4629", PasswordWidth);
     constexpr std::string_view text = "LOLUH-NKPZY beiifardwm!";
     std::ranges::copy(text, g.begin() + 163); // with its terminating zero at 186
     g[195] = 1;

@@ -44,6 +44,16 @@ struct TField {
     }
 };
 
+// Whether a field lies inside one record of its table (inside the table, for tables without
+// records): every field specification is checked with it when it is compiled.
+constexpr bool FitsItsRecord(const TField& field) {
+    const TTableRow& row = TableRow(field.Table);
+    const std::size_t record = row.RecordSize != 0 ? row.RecordSize : row.Size;
+    const bool maskUsed = field.Kind != TFieldKind::Byte && field.Kind != TFieldKind::Bit ? field.Mask == 0xFF
+                                                                                         : field.Mask != 0;
+    return field.Width >= 1 && field.Offset + field.Width <= record && maskUsed;
+}
+
 // A field of a particular record (0 for tables without records).
 struct TFieldRef {
     TField Field;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/TData.h"
+#include "config/fields/GlobalSettingsFields.h"
 #include "engine/TOperationRunner.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
@@ -138,12 +139,10 @@ std::string HoldFactoryValues(TExchangeModel& model) {
         std::copy(info.begin(), info.end(), image.Table(TTableId::ExchangeInfo).begin());
     }
     image.SetFactoryValues(true);
-    auto global = image.Table(TTableId::GlobalSettings);
-    for (const auto& [given, at] : {std::pair{&setup.SupervisorPassword, 89}, std::pair{&setup.UserPassword, 93}})
-        if (!given->empty()) {
-            const SymbolCodes codes = TextToCodes(*given, 4);
-            std::copy(codes.begin(), codes.end(), global.begin() + at);
-        }
+    for (const auto& [given, field] : {std::pair{&setup.SupervisorPassword, GlobalSetting::SupervisorPassword},
+                                       std::pair{&setup.UserPassword, GlobalSetting::UserPassword}})
+        if (!given->empty())
+            WriteText(image, {field}, *given);
     return HoldImage(model, image);
 }
 

@@ -11,6 +11,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
+#include "config/fields/GlobalSettingsFields.h"
 #include "config/file/FileRecords.h"
 #include "config/file/ShortDialConversion.h"
 #include "config/older/TStagingArea.h"
@@ -31,8 +32,8 @@ namespace {
 
 constexpr std::size_t HeaderEnd = 11;   // "ZX", format, level, capacity header
 constexpr std::size_t TrailerSize = 16; // CRC and the password trailer
-constexpr std::size_t SupervisorPassword = 89;
-constexpr std::size_t UserPassword = 93;
+constexpr std::size_t SupervisorPassword = GlobalSetting::SupervisorPassword.Offset;
+constexpr std::size_t UserPassword = GlobalSetting::UserPassword.Offset;
 // Configuration files are a few tens of kilobytes; anything far larger is not one.
 constexpr std::uintmax_t LargestFile = 16u << 20;
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/TData.h"
+#include "config/fields/GlobalSettingsFields.h"
 #include "engine/TTableBlock.h"
 
 namespace zelvo {
@@ -55,7 +56,7 @@ void TStagingArea::StoreGlobalSettings(TData& data, ConstBytes older) {
     Take(g, 54, older, 153, 1);
     Take(g, 55, older, 154, 2);
     Take(g, 57, older, 117, 32);
-    Take(g, 89, older, 113, 4);
+    Take(g, GlobalSetting::SupervisorPassword.Offset, older, 113, PasswordWidth);
     Take(g, 97, older, 10, 66);
     Take(Bytes, LineOrder, older, 156, 80);
 }

@@ -1,7 +1,7 @@
 #include "editors/internal/LineLabel.h"
 
 #include "config/TData.h"
-#include "editors/internal/InternalLineFields.h"
+#include "config/fields/InternalLineFields.h"
 #include "text/Cp1250.h"
 
 namespace zelvo {

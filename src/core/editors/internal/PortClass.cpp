@@ -1,6 +1,6 @@
 #include "editors/internal/PortClass.h"
 
-#include "editors/internal/InternalLineFields.h"
+#include "config/fields/InternalLineFields.h"
 
 namespace zelvo {
 

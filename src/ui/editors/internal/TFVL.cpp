@@ -17,7 +17,7 @@
 #include "editors/FitGrid.h"
 #include "editors/TNameValidator.h"
 #include "editors/TSymbolValidator.h"
-#include "editors/internal/InternalLineFields.h"
+#include "config/fields/InternalLineFields.h"
 #include "editors/internal/InternalLineTexts.h"
 #include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"

@@ -6,15 +6,11 @@
 
 #include "app/Tags.h"
 #include "config/TData.h"
+#include "config/fields/GlobalSettingsFields.h"
 #include "editors/Bindings.h"
 #include "editors/TSymbolValidator.h"
 
 namespace zelvo {
-
-namespace {
-constexpr std::size_t SupervisorPassword = 89;
-constexpr std::size_t UserPassword = 93;
-} // namespace
 
 TFGLSuperVisor::TFGLSuperVisor(QWidget* owner, TData& image, TNLS& texts, TVariant variant)
     : TDForm(owner, image, texts), Kind(variant) {
@@ -24,14 +20,14 @@ TFGLSuperVisor::TFGLSuperVisor(QWidget* owner, TData& image, TNLS& texts, TVaria
     SetTag(Label, 2304);
     Edit = new QLineEdit(this);
     Edit->setEchoMode(QLineEdit::Password);
-    Edit->setValidator(new TSymbolValidator(4, Edit));
+    Edit->setValidator(new TSymbolValidator(PasswordWidth, Edit));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label);
     layout->addWidget(Edit);
     layout->addStretch();
-    const std::size_t at = Kind == TVariant::Supervisor ? SupervisorPassword : UserPassword;
     // The binding writes only a changed password: a page left untouched stores nothing.
-    Bind<TTextBinding>(Edit, TFieldRef{TField::Symbols(TTableId::GlobalSettings, at, 4)});
+    Bind<TTextBinding>(Edit, TFieldRef{Kind == TVariant::Supervisor ? GlobalSetting::SupervisorPassword
+                                                                    : GlobalSetting::UserPassword});
 }
 
 void TFGLSuperVisor::Reload() {

@@ -2,6 +2,9 @@
 // Internal line n is record n of each table; a page binds a control to {field, n}.
 #pragma once
 
+#include <algorithm>
+#include <array>
+
 #include "config/TField.h"
 
 namespace zelvo {
@@ -87,5 +90,64 @@ inline constexpr TField Ddi = TField::Symbols(TTableId::InternalLineDdi, 0, Line
 // Derived from the hardware slots; read only.
 inline constexpr TField PortType = TField::Byte(TTableId::InternalLinePorts, 2);
 } // namespace InternalLineNumber
+
+// Every field lies inside its record.
+inline constexpr std::array InternalLineFieldList = {
+    InternalLine::MaxFlash,
+    InternalLine::MinFlash,
+    InternalLine::Name,
+    InternalLine::DayClass,
+    InternalLine::NightClass,
+    InternalLine::PrivateClass,
+    InternalLine::DialAnalysisMasks,
+    InternalLine::DirectBundles,
+    InternalLine::Priority,
+    InternalLine::PublicBundle,
+    InternalLine::MainGroup,
+    InternalLine::PickupDepartment,
+    InternalLine::RedirectionTime,
+    InternalLine::IdleTime,
+    InternalLine::IntrusionLevel,
+    InternalLine::CallingLevel,
+    InternalLine::ServicePermissions1,
+    InternalLine::ServicePermissions2,
+    InternalLine::ServicePermissions3,
+    InternalLine::ServicePermissions4,
+    InternalLine::ServicePermissions5,
+    InternalLine::ServicePermissions6,
+    InternalLine::ServicePermissions7,
+    InternalLine::ServiceActivation1,
+    InternalLine::ServicePermissions8,
+    InternalLine::ServiceActivation2,
+    InternalLine::PulseDialling,
+    InternalLine::DepartmentLevel,
+    InternalLine::Switch,
+    InternalLine::SwitchAction,
+    InternalLine::PriorityTrunk,
+    InternalLine::SelectiveParty1,
+    InternalLine::SelectiveParty2,
+    InternalLine::BusinessMsn,
+    InternalLine::BusinessAppendDdi,
+    InternalLine::PrivateMsn,
+    InternalLine::PrivateAppendDdi,
+    InternalLineService::Password,
+    InternalLineService::RedirectAlways,
+    InternalLineService::RedirectFollowMe,
+    InternalLineService::RedirectBusy,
+    InternalLineService::RedirectNoAnswer,
+    InternalLineService::BabyCall,
+    InternalLineService::PublicRedirection,
+    InternalLineService::DoNotDisturb,
+    InternalLineService::Lock,
+    InternalLineService::Blocked,
+    InternalLineService::WakeUpOnceHour,
+    InternalLineService::WakeUpOnceMinute,
+    InternalLineService::WakeUpDailyHour,
+    InternalLineService::WakeUpDailyMinute,
+    InternalLineService::PrepaidCredit,
+    InternalLineNumber::Number,
+    InternalLineNumber::Ddi,
+    InternalLineNumber::PortType};
+static_assert(std::ranges::all_of(InternalLineFieldList, FitsItsRecord));
 
 } // namespace zelvo
