@@ -18,6 +18,8 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <set>
 
 #include "TUiTestHost.h"
@@ -157,11 +159,17 @@ TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
             auto page = CreatePage(topic, {nullptr, &data, &host.Nls, {}, GroupDescriptionBase + 1});
             page->Open();
             if (level == Access::User && page->SupervisorOnly) {
+                // Open at the user level: exactly the inputs whose bindings say so.
+                std::set<const QWidget*> open;
+                for (const TBinding* binding : page->AllBindings())
+                    if (binding->OpenTo(false))
+                        open.insert(binding->Control());
                 for (QWidget* input : page->findChildren<QWidget*>()) {
+                    if (qobject_cast<QLineEdit*>(input) && qobject_cast<QAbstractSpinBox*>(input->parentWidget()))
+                        continue; // the edit inside a spin box follows its box
                     if (qobject_cast<QLineEdit*>(input) || qobject_cast<QAbstractSpinBox*>(input) ||
                         qobject_cast<QComboBox*>(input) || qobject_cast<QCheckBox*>(input)) {
-                        EXPECT_EQ(input->isEnabled(), page->OpenAtEveryLevel(input))
-                            << input->metaObject()->className();
+                        EXPECT_EQ(input->isEnabled(), open.contains(input)) << input->metaObject()->className();
                     }
                 }
             }
@@ -172,6 +180,95 @@ TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
             EXPECT_TRUE(after == before);
         }
     }
+}
+
+std::vector<std::vector<std::uint8_t>> TablesOf(const TData& data) {
+    std::vector<std::vector<std::uint8_t>> tables;
+    for (const TTableRow& row : TableCatalogue)
+        tables.emplace_back(data.Table(row.Id).begin(), data.Table(row.Id).end());
+    return tables;
+}
+
+// Gives an input another value it offers; what it then shows, or nothing when it has none.
+std::optional<QString> ChangeInput(QWidget* input) {
+    if (auto* edit = qobject_cast<QLineEdit*>(input)) {
+        const QString other = edit->text() == "7" ? "8" : "7";
+        edit->setText(other);
+        return edit->text() == other ? std::optional(other) : std::nullopt;
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(input)) {
+        box->setChecked(!box->isChecked());
+        return box->isChecked() ? "on" : "off";
+    }
+    if (auto* spin = qobject_cast<QSpinBox*>(input)) {
+        spin->setValue(spin->value() < spin->maximum() ? spin->value() + spin->singleStep() : spin->minimum());
+        return QString::number(spin->value());
+    }
+    if (auto* combo = qobject_cast<QComboBox*>(input); combo && combo->count() > 1) {
+        combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+        return combo->currentText();
+    }
+    return std::nullopt;
+}
+
+QString Shown(const QWidget* input) {
+    if (auto* edit = qobject_cast<const QLineEdit*>(input))
+        return edit->text();
+    if (auto* box = qobject_cast<const QCheckBox*>(input))
+        return box->isChecked() ? "on" : "off";
+    if (auto* spin = qobject_cast<const QSpinBox*>(input))
+        return QString::number(spin->value());
+    if (auto* combo = qobject_cast<const QComboBox*>(input))
+        return combo->currentText();
+    return {};
+}
+
+// Every binding of every page, one at a time at supervisor level: a changed control stores
+// only bits of the fields its binding declares, and the page shows the new value again.
+TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
+    test::TUiTestHost host;
+    sim::TExchangeModel model({.InternalLines = 6, .ExternalLines = 2});
+    test::TTestHost engineHost;
+    TData data(TImageVariant::Full, engineHost);
+    test::TModelRunner runner(engineHost, model);
+    ASSERT_TRUE(ReadConfiguration(data, runner));
+    data.AccessLevel = Access::Supervisor;
+    int checked = 0;
+    for (const int topic : TopicsWithPages()) {
+        auto page = CreatePage(topic, {nullptr, &data, &host.Nls, {}, GroupDescriptionBase + 1});
+        page->Open();
+        for (std::size_t i = 0; i < page->AllBindings().size(); ++i) {
+            const TBinding* binding = page->AllBindings()[i];
+            SCOPED_TRACE("topic " + std::to_string(topic) + " binding " + std::to_string(i));
+            const auto before = TablesOf(data);
+            const std::optional<QString> shown = ChangeInput(binding->Control());
+            if (!shown)
+                continue;
+            page->StoreInput();
+            const auto after = TablesOf(data);
+            // The bits this binding may write, table by table.
+            std::map<std::pair<std::size_t, std::size_t>, std::uint8_t> allowed;
+            for (const TFieldRef& ref : binding->Fields())
+                for (std::size_t b = 0; b < ref.Field.Width; ++b)
+                    allowed[{static_cast<std::size_t>(ref.Field.Table), FieldByteOffset(ref) + b}] |=
+                        FieldBits(ref.Field);
+            bool wrote = false;
+            for (std::size_t t = 0; t < after.size(); ++t)
+                for (std::size_t at = 0; at < after[t].size(); ++at) {
+                    const std::uint8_t changed = before[t][at] ^ after[t][at];
+                    const auto mask = allowed.find({t, at});
+                    EXPECT_EQ(changed & ~(mask == allowed.end() ? 0 : mask->second), 0)
+                        << TableCatalogue[t].Name << " byte " << at;
+                    wrote = wrote || changed != 0;
+                }
+            EXPECT_TRUE(wrote) << "the change was not stored";
+            page->Reload();
+            EXPECT_EQ(Shown(page->AllBindings()[i]->Control()), *shown);
+            ++checked;
+        }
+        page->Leave();
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -18,6 +18,8 @@ int Shift(std::uint8_t mask) { return mask ? std::countr_zero(mask) : 0; }
 
 } // namespace
 
+std::size_t FieldByteOffset(const TFieldRef& ref) { return At(ref); }
+
 std::uint32_t ReadNumber(const TData& data, const TFieldRef& ref) {
     const auto table = data.Table(ref.Field.Table);
     const std::size_t at = At(ref);

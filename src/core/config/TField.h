@@ -60,6 +60,13 @@ struct TFieldRef {
     std::size_t Record = 0;
 };
 
+// Where a field of a record begins in its table.
+std::size_t FieldByteOffset(const TFieldRef& ref);
+// The bits of byte i (0 .. Width - 1) of the field that belong to it.
+constexpr std::uint8_t FieldBits(const TField& field) {
+    return field.Kind == TFieldKind::Byte || field.Kind == TFieldKind::Bit ? field.Mask : 0xFF;
+}
+
 // Numbers: Byte, Be16 and Bcd fields; a Bit field reads 0 or 1.
 std::uint32_t ReadNumber(const TData& data, const TFieldRef& ref);
 void WriteNumber(TData& data, const TFieldRef& ref, std::uint32_t value);

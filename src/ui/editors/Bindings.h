@@ -30,6 +30,7 @@ public:
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;
+    std::vector<TFieldRef> Fields() const override { return {Field}; }
     void UpdateTexts(const TNLS& texts) override;
 
 private:
@@ -46,6 +47,7 @@ public:
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;
+    std::vector<TFieldRef> Fields() const override { return {Field}; }
 
 private:
     QCheckBox* Box;
@@ -68,6 +70,7 @@ public:
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;
+    std::vector<TFieldRef> Fields() const override { return {Field}; }
     void SetEntries(std::vector<TEntry> entries);
 
 private:
@@ -84,6 +87,7 @@ public:
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;
+    std::vector<TFieldRef> Fields() const override { return {Field}; }
 
 protected:
     // The field's bytes as the edit shows them, and back.

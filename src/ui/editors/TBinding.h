@@ -6,11 +6,19 @@
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "config/TField.h"
 
 namespace zelvo {
 
 class TData;
 class TNLS;
+
+// Who may change a bound control: the supervisor alone (the usual case) or every level.
+enum class TInputLevel : std::uint8_t { Supervisor, EveryLevel };
 
 class TBinding {
 public:
@@ -21,6 +29,14 @@ public:
     virtual void Store(TData& data) = 0;
     virtual QWidget* Control() const = 0;
     virtual void SetEditable(bool editable) { Control()->setEnabled(editable); }
+    // The fields the binding may write: a store writes nothing outside them.
+    virtual std::vector<TFieldRef> Fields() const = 0;
+
+    // The level the control is open to, and a condition that must also hold (a box that only
+    // means something while another is ticked, say); the page base applies both.
+    TInputLevel Level = TInputLevel::Supervisor;
+    std::function<bool()> EnabledWhen;
+    bool OpenTo(bool supervisor) const { return (supervisor || Level == TInputLevel::EveryLevel) && (!EnabledWhen || EnabledWhen()); }
     // Applies the language's texts the binding owns (hint labels); the language file is open.
     virtual void UpdateTexts(const TNLS& /*texts*/) {}
 };

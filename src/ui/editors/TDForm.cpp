@@ -5,7 +5,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
+#include <set>
 
 #include "config/TData.h"
 #include "app/TTranslator.h"
@@ -24,15 +26,31 @@ QString TDForm::Text(int id) const { return QString::fromStdString(Nls.GetText(i
 QString TDForm::CommonText(int id) const { return QString::fromStdString(Nls.CommonText(id)); }
 
 void TDForm::Reload() {
-    for (const auto& binding : Bindings)
-        binding->Load(Data);
-    if (SupervisorOnly)
-        SetEditable(Data.AccessLevel == Access::Supervisor);
+    RowBindings.clear();
+    BuildRows();
+    for (const auto* group : {&Bindings, &RowBindings})
+        for (const auto& binding : *group) {
+            // What the image shows is no edit: a control's own reactions wait for the person.
+            const QSignalBlocker quiet(binding->Control());
+            binding->Load(Data);
+        }
+    SetEditable(!SupervisorOnly || Data.AccessLevel == Access::Supervisor);
+    AfterReload();
 }
 
 void TDForm::StoreInput() {
-    for (const auto& binding : Bindings)
-        binding->Store(Data);
+    for (const auto* group : {&Bindings, &RowBindings})
+        for (const auto& binding : *group)
+            binding->Store(Data);
+    AfterStore();
+}
+
+std::vector<const TBinding*> TDForm::AllBindings() const {
+    std::vector<const TBinding*> all;
+    for (const auto* group : {&Bindings, &RowBindings})
+        for (const auto& binding : *group)
+            all.push_back(binding.get());
+    return all;
 }
 
 void TDForm::Print(QPrinter& printer) { PrintGeneric(*this, printer); }
@@ -41,8 +59,9 @@ void TDForm::UpdateTexts() {
     TTranslator translator(Nls);
     const bool opened = Nls.OpenLanguageFile() == TProfileError::None;
     translator.TranslateForm(this, false);
-    for (const auto& binding : Bindings)
-        binding->UpdateTexts(Nls);
+    for (const auto* group : {&Bindings, &RowBindings})
+        for (const auto& binding : *group)
+            binding->UpdateTexts(Nls);
     if (opened)
         Nls.CloseLanguageFile();
 }
@@ -56,14 +75,25 @@ void TDForm::Leave() { StoreInput(); }
 
 void TDForm::SetEditable(bool editable) {
     IsEditable = editable;
+    // Supervisor level: editable on a supervisor page; on a page open at every level, editable
+    // says whether the supervisor works with it.
+    const bool supervisor = editable;
+    std::set<const QWidget*> bound;
+    for (const auto* group : {&Bindings, &RowBindings})
+        for (const auto& binding : *group) {
+            binding->SetEditable(binding->OpenTo(supervisor));
+            bound.insert(binding->Control());
+        }
     const auto controls = findChildren<QWidget*>();
     for (QWidget* control : controls) {
         if (qobject_cast<QLineEdit*>(control) && qobject_cast<QAbstractSpinBox*>(control->parentWidget()))
             continue; // the edit inside a spin box follows its box
+        if (bound.contains(control))
+            continue;
         if (qobject_cast<QLineEdit*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
             qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control) ||
             qobject_cast<QRadioButton*>(control)) {
-            control->setEnabled(editable || OpenAtEveryLevel(control));
+            control->setEnabled(editable);
         } else if (auto* grid = qobject_cast<QTableWidget*>(control)) {
             grid->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                                  QAbstractItemView::AnyKeyPressed

@@ -8,6 +8,12 @@
 //
 // Most pages only declare bindings (control <-> field); the base loads, stores and enables
 // them. A page holds only what is particular to it.
+//
+// Reload and StoreInput are the base's alone (template methods): a page cannot skip them, so
+// every binding it declares is loaded, enabled and stored. Bindings come in two groups:
+// fixed ones, declared once with Bind, and rows that follow the image (line counts and
+// orders), which the page rebuilds in BuildRows with BindRow on every Reload. A page adds to
+// the walk through the hooks BuildRows, AfterReload, AcceptInput and AfterStore.
 #pragma once
 
 #include <QWidget>
@@ -30,11 +36,11 @@ public:
     TDForm(QWidget* owner, TData& data, TNLS& texts);
     ~TDForm() override;
 
-    // Shows the image's values: loads every binding and, for pages whose input is reserved
-    // to the supervisor, enables the input by the access level.
-    virtual void Reload();
+    // Shows the image's values: rebuilds the rows, loads every binding and enables each
+    // input by its level and condition.
+    void Reload();
     // Writes the edits into the image: every binding whose control changed.
-    virtual void StoreInput();
+    void StoreInput();
     // False keeps the user on this page (and stops a write or a save).
     virtual bool AcceptInput() { return true; }
     // The printout of the page; by default every visible control as it stands.
@@ -46,12 +52,13 @@ public:
     void Open();
     void Leave();
 
-    // Enables or disables every input control of the page (edits, spin boxes, combo boxes,
-    // check boxes, radio buttons; cell editing of grids), except those open at every level.
+    // Enables or disables the page's input: a bound control by its binding's level and
+    // condition, every other input control (edits, spin boxes, combo boxes, check boxes, radio
+    // buttons; cell editing of grids) by the argument alone.
     void SetEditable(bool editable);
-    // Inputs the page leaves open to the user as well, on a page that is otherwise reserved
-    // to the supervisor.
-    virtual bool OpenAtEveryLevel(const QWidget* /*input*/) const { return false; }
+
+    // Every binding of the page, fixed and rows, for the page battery.
+    std::vector<const TBinding*> AllBindings() const;
 
     QString Caption() const { return windowTitle(); }
     // The help topic of the page; the configuration window opens it on F1.
@@ -61,25 +68,42 @@ public:
     TNLS& Texts() const { return Nls; }
     bool Editable() const { return IsEditable; }
 
-    // Whether Reload enables the input only at supervisor level (the usual case).
+    // Whether Reload enables the input only at supervisor level (the usual case); a page
+    // whose input is open at every level clears it.
     bool SupervisorOnly = true;
 
 protected:
+    // A fixed binding, declared once by the page's constructor.
     template <class TKind, class... TArgs> TKind& Bind(TArgs&&... args) {
-        auto binding = std::make_unique<TKind>(std::forward<TArgs>(args)...);
-        TKind& reference = *binding;
-        Bindings.push_back(std::move(binding));
-        return reference;
+        return Add<TKind>(Bindings, std::forward<TArgs>(args)...);
     }
+    // A binding of a row, declared by BuildRows; the rows' bindings go with the next Reload.
+    template <class TKind, class... TArgs> TKind& BindRow(TArgs&&... args) {
+        return Add<TKind>(RowBindings, std::forward<TArgs>(args)...);
+    }
+
+    // Hooks of the template methods.
+    virtual void BuildRows() {}   // rebuild the rows that follow the image, with BindRow
+    virtual void AfterReload() {} // what the page shows beyond its bindings (checks, sizes)
+    virtual void AfterStore() {}  // what follows from the stored values (orders by number)
     QString Text(int id) const;
     QString CommonText(int id) const;
 
     int Help = 0;
 
 private:
+    template <class TKind, class... TArgs>
+    static TKind& Add(std::vector<std::unique_ptr<TBinding>>& group, TArgs&&... args) {
+        auto binding = std::make_unique<TKind>(std::forward<TArgs>(args)...);
+        TKind& reference = *binding;
+        group.push_back(std::move(binding));
+        return reference;
+    }
+
     TData& Data;
     TNLS& Nls;
     std::vector<std::unique_ptr<TBinding>> Bindings;
+    std::vector<std::unique_ptr<TBinding>> RowBindings;
     bool IsEditable = true;
 };
 

@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QLocale>
 
-#include "config/DosDateTime.h"
+#include "config/ExchangeInformation.h"
 #include "config/TData.h"
 #include "app/Tags.h"
 #include "text/Cp1250.h"
@@ -32,12 +32,9 @@ enum : int {
     CaptionText = 1700,
 };
 
-QString Windows1250(ConstBytes bytes) {
-    return QString::fromStdString(Cp1250ToUtf8(ReadName(bytes)));
-}
+QString Windows1250(const std::string& text) { return QString::fromStdString(Cp1250ToUtf8(text)); }
 
-QString DateText(std::uint32_t packed) {
-    const auto parts = DecodeDosDateTime(packed);
+QString DateText(const std::optional<TDateTimeParts>& parts) {
     if (!parts)
         return {};
     const QDateTime when(QDate(parts->Year, parts->Month, parts->Day), QTime(parts->Hour, parts->Minute, parts->Second));
@@ -100,34 +97,29 @@ QString TFInfo::Value(int tag) const {
     return {};
 }
 
-void TFInfo::Reload() {
-    const TData& image = Image();
-    const auto header = image.Table(TTableId::CapacityHeader);
-    const auto info = image.Table(TTableId::ExchangeInfo);
-    const auto modem = image.Table(TTableId::ModemSettings);
+void TFInfo::AfterReload() {
+    const TExchangeInformation about = ExchangeInformationOf(Image());
     auto set = [&](int tag, const QString& text) {
         for (auto& [caption, value] : Rows)
             if (Tag(caption) == tag && value)
                 value->setText(text);
     };
-    set(VersionTag, QStringLiteral("%1.%2").arg(header[0]).arg(header[1], 2, 16, QLatin1Char('0')));
-    const int internal = header[2] - header[3] - image.AudioPortCount();
-    set(InternalTag, QString::number(internal));
-    set(PhonesTag, QString::number(header[3]));
-    set(ExternalTag, QString::number(header[4]));
-    set(EmTag, QString::number(header[5] & 0x0F));
-    set(IsdnTag, QString::number(header[6]));
-    set(GsmTag, QString::number(header[5] >> 4));
-    set(AudioTag, QString::number(image.AudioPortCount()));
-    set(RevisionTag, QStringLiteral("%1").arg(info[178], 2, 16, QLatin1Char('0')).toUpper());
-    set(SerialTag, Windows1250(info.subspan(179, 10)));
-    set(UserChangeTag, DateText(GetLe32(modem, 7)));
-    set(SupervisorChangeTag, DateText(GetLe32(modem, 11)));
-    const bool memoryKnown = info[0] != 0xFF;
-    Ram->setText(Windows1250(info.subspan(9, 64)));
-    Flash->setText(Windows1250(info.subspan(84, 64)));
+    set(VersionTag, QString::fromStdString(about.Version));
+    set(InternalTag, QString::number(about.InternalLines));
+    set(PhonesTag, QString::number(about.SystemPhones));
+    set(ExternalTag, QString::number(about.ExternalLines));
+    set(EmTag, QString::number(about.EmLines));
+    set(IsdnTag, QString::number(about.IsdnChannels));
+    set(GsmTag, QString::number(about.GsmLines));
+    set(AudioTag, QString::number(about.AudioPorts));
+    set(RevisionTag, QString::fromStdString(about.Revision));
+    set(SerialTag, Windows1250(about.SerialNumber));
+    set(UserChangeTag, DateText(about.UserChange));
+    set(SupervisorChangeTag, DateText(about.SupervisorChange));
+    Ram->setText(Windows1250(about.Ram));
+    Flash->setText(Windows1250(about.Flash));
     for (QLabel* label : {RamCaption, Ram, FlashCaption, Flash})
-        label->setVisible(memoryKnown);
+        label->setVisible(about.MemoryKnown);
 }
 
 void TFInfo::UpdateTexts() {

@@ -14,11 +14,13 @@ class TFInfo : public TDForm {
     Q_OBJECT
 public:
     TFInfo(QWidget* owner, TData& data, TNLS& texts);
-    void Reload() override;
     void UpdateTexts() override;
 
     // The value shown beside a caption tag (for tests), or empty.
     QString Value(int tag) const;
+
+protected:
+    void AfterReload() override;
 
 private:
     QLabel* AddRow(int tag, const QString& designCaption);

@@ -128,14 +128,7 @@ QLineEdit* TFVL::NameEdit(int row) const {
     return Rows.at(static_cast<std::size_t>(row)).Name;
 }
 
-bool TFVL::OpenAtEveryLevel(const QWidget* input) const {
-    return std::any_of(Rows.begin(), Rows.end(), [input](const TRow& row) { return row.Name == input; });
-}
-
-void TFVL::Reload() {
-    ServiceCodes = ServiceCodeTexts(Image());
-    BuildRows();
-    TDForm::Reload();
+void TFVL::AfterReload() {
     // A single line can still collide with a service code, so the check runs for any count.
     CheckColumn(TColumn::Number);
     CheckColumn(TColumn::Ddi);
@@ -143,7 +136,7 @@ void TFVL::Reload() {
 }
 
 void TFVL::BuildRows() {
-    RowBindings.clear();
+    ServiceCodes = ServiceCodeTexts(Image());
     PopupEdit = nullptr;
     for (const TRow& row : Rows) {
         delete row.Number;
@@ -188,16 +181,13 @@ void TFVL::AddRow(int line) {
     row.Ddi = AddEdit(line, DdiColumn);
     row.Name = AddEdit(line, NameColumn);
     row.Name->setValidator(new TNameValidator(row.Name));
-    auto bind = [this](std::unique_ptr<TBinding> binding) {
-        binding->Load(Image());
-        RowBindings.push_back(std::move(binding));
-    };
-    bind(std::make_unique<TTextBinding>(row.Number, TFieldRef{InternalLineNumber::Number, record}));
-    bind(std::make_unique<TTextBinding>(row.Ddi, TFieldRef{InternalLineNumber::Ddi, record}));
-    bind(std::make_unique<TNameBinding>(row.Name, TFieldRef{InternalLine::Name, record}));
+    BindRow<TTextBinding>(row.Number, TFieldRef{InternalLineNumber::Number, record});
+    BindRow<TTextBinding>(row.Ddi, TFieldRef{InternalLineNumber::Ddi, record});
+    // Names are open at every level.
+    BindRow<TNameBinding>(row.Name, TFieldRef{InternalLine::Name, record}).Level = TInputLevel::EveryLevel;
     Rows.push_back(row);
 
-    // Connected after loading: what the image showed is no edit.
+    // The base loads the rows with their signals held: what the image showed is no edit.
     for (const TColumn column : {TColumn::Number, TColumn::Ddi}) {
         QLineEdit* edit = column == TColumn::Number ? row.Number : row.Ddi;
         edit->setValidator(new TSymbolValidator(static_cast<int>(LineNumberWidth), edit));
@@ -234,9 +224,7 @@ void TFVL::CheckColumn(TColumn column) {
     }
 }
 
-void TFVL::StoreInput() {
-    for (const auto& binding : RowBindings)
-        binding->Store(Image());
+void TFVL::AfterStore() {
     Image().SortInternalLines();
 }
 

@@ -34,11 +34,8 @@ public:
     TFVL(QWidget* owner, TData& image, TNLS& texts);
     ~TFVL() override;
 
-    void Reload() override;
-    void StoreInput() override;
     void Print(QPrinter& printer) override;
     void UpdateTexts() override;
-    bool OpenAtEveryLevel(const QWidget* input) const override;
 
     // The popup menu, prepared for the number or DDI edit it opens over (none: elsewhere on
     // the page); its commands then act on that edit's column and row.
@@ -55,6 +52,9 @@ public:
     QLineEdit* NameEdit(int row) const;
 
 protected:
+    void BuildRows() override;
+    void AfterReload() override;
+    void AfterStore() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -65,7 +65,6 @@ private:
         QLineEdit* Name = nullptr;
     };
 
-    void BuildRows();
     void AddRow(int line);
     QLineEdit* AddEdit(int row, int column);
     void CheckColumn(TColumn column);
@@ -79,7 +78,6 @@ private:
     QMenu* Menu;
     std::array<QAction*, 5> Commands{};
     std::vector<TRow> Rows;
-    std::vector<std::unique_ptr<TBinding>> RowBindings;
     std::vector<std::string> ServiceCodes;
     std::array<std::vector<bool>, 2> Marked; // per column, what the rows show
     QLineEdit* PopupEdit = nullptr;

@@ -14,7 +14,6 @@ namespace zelvo {
 
 TFGLSuperVisor::TFGLSuperVisor(QWidget* owner, TData& image, TNLS& texts, TVariant variant)
     : TDForm(owner, image, texts), Kind(variant) {
-    SupervisorOnly = false; // the page decides itself what the level opens
     SetTag(this, 2300);
     Label = new QLabel(QStringLiteral("Heslo:"), this);
     SetTag(Label, 2304);
@@ -25,17 +24,14 @@ TFGLSuperVisor::TFGLSuperVisor(QWidget* owner, TData& image, TNLS& texts, TVaria
     layout->addWidget(Label);
     layout->addWidget(Edit);
     layout->addStretch();
-    // The binding writes only a changed password: a page left untouched stores nothing.
+    // The binding writes only a changed password: a page left untouched stores nothing. The
+    // user's password may be changed at the user level too.
     Bind<TTextBinding>(Edit, TFieldRef{Kind == TVariant::Supervisor ? GlobalSetting::SupervisorPassword
-                                                                    : GlobalSetting::UserPassword});
+                                                                    : GlobalSetting::UserPassword})
+        .Level = Kind == TVariant::User ? TInputLevel::EveryLevel : TInputLevel::Supervisor;
 }
 
-void TFGLSuperVisor::Reload() {
-    TDForm::Reload();
-    const bool open = Kind == TVariant::User || Image().AccessLevel == Access::Supervisor;
-    Edit->setEnabled(open);
-    Label->setEnabled(open);
-}
+void TFGLSuperVisor::AfterReload() { Label->setEnabled(Edit->isEnabled()); }
 
 void TFGLSuperVisor::UpdateTexts() {
     TDForm::UpdateTexts();

@@ -16,10 +16,12 @@ public:
     enum class TVariant { User, Supervisor };
     TFGLSuperVisor(QWidget* owner, TData& image, TNLS& texts, TVariant variant);
 
-    void Reload() override;
     void UpdateTexts() override;
 
     QLineEdit* PasswordEdit() const { return Edit; }
+
+protected:
+    void AfterReload() override;
 
 private:
     TVariant Kind;
