@@ -1,5 +1,6 @@
-# Fails when a layer's sources include headers the layer must not see.
-# Usage: cmake -DDIR=<dir> -DPATTERN=<regex> -DLAYER=<name> -DSTAMP=<file> -P CheckLayer.cmake
+# Fails when sources hold lines a part of the program must not have: headers a layer must
+# not include, or byte access where only field specifications may reach the tables.
+# Usage: cmake -DDIR=<dir> -DPATTERN=<regex> -DWHAT=<what is checked> -DSTAMP=<file> -P CheckLayer.cmake
 file(GLOB_RECURSE sources "${DIR}/*.h" "${DIR}/*.cpp")
 set(offenders "")
 foreach(src IN LISTS sources)
@@ -10,6 +11,6 @@ foreach(src IN LISTS sources)
 endforeach()
 if(offenders)
     string(REPLACE ";" "\n  " text "${offenders}")
-    message(FATAL_ERROR "Layer '${LAYER}' includes forbidden headers:\n  ${text}")
+    message(FATAL_ERROR "Failed: ${WHAT}:\n  ${text}")
 endif()
 file(TOUCH "${STAMP}")
