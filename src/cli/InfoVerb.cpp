@@ -22,7 +22,7 @@ void PrintCounts(const std::vector<std::uint8_t>& header, bool oldest) {
     const auto version = static_cast<std::uint16_t>((header[0] << 8) | header[1]);
     // The oldest layout's header, of software below 1.70, counts its system telephones apart
     // from the internal lines; files of records keep the header the exchange gave.
-    const unsigned internal = header[2] + (oldest && version < 0x0170 ? header[3] : 0u);
+    const unsigned internal = header[2] + (oldest && version < OlderLayoutsBelow ? header[3] : 0u);
     std::printf("software        %s\n", VersionText(version).c_str());
     std::printf("internal lines  %u\n", internal);
     std::printf("system phones   %u\n", header[3]);

@@ -67,12 +67,19 @@ const TBlock* FindBlock(int blockId);
 // Engine result codes.
 namespace Result {
 inline constexpr int NotForThisBlock = 0;
+// The exchange's own statuses that mean more than "repeat the request".
 inline constexpr int StatusAbort = 1;
+inline constexpr int StatusError12 = 12;    // shown with its number
+inline constexpr int StatusWrongPassword = 13;
+inline constexpr int StatusNotAllowedNow = 14;
 inline constexpr int BlockDone = 128;
 inline constexpr int NextPart = 129;
 inline constexpr int WrongBlock = 132;
 inline constexpr int TypeCheckFailed = 134;
 inline constexpr int SecondCheckFailed = 135;
+inline constexpr int DataNotAccepted = 136; // the request is repeated
+inline constexpr int NoUploadMemory = 137;  // the exchange has no room for new software
+inline constexpr int NoExternalFlash = 138;
 inline constexpr int HardwareDiffers = 141;
 inline constexpr int IdentityTooLong = 143;
 inline constexpr int SecondCheckOther = 144;

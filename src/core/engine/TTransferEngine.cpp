@@ -291,17 +291,17 @@ void TTransferEngine::ApplyResult(int result) {
         State = EngineState::Idle;
         second(Text(7450));
         return;
-    case 12:
-        second(Text(2030) + "12");
+    case Result::StatusError12:
+        second(Text(2030) + std::to_string(Result::StatusError12));
         return;
-    case 13:
+    case Result::StatusWrongPassword:
         State = EngineState::Idle;
         first(7463);
         second(Text(7464));
         if (view)
             view->ArmClosing(CommonText(101), TModalResult::Cancel);
         return;
-    case 14:
+    case Result::StatusNotAllowedNow:
         State = EngineState::Idle;
         first(7463);
         second(Text(7465));
@@ -335,14 +335,14 @@ void TTransferEngine::ApplyResult(int result) {
         first(result == Result::SecondCheckFailed ? 2024 : 2046);
         second(VersionLine());
         return;
-    case 136:
+    case Result::DataNotAccepted:
         second(Text(2025));
         return;
-    case 137:
+    case Result::NoUploadMemory:
         first(7401);
         second(Text(7402));
         return;
-    case 138:
+    case Result::NoExternalFlash:
         first(7403);
         second(Text(7404));
         return;

@@ -232,7 +232,7 @@ TFileResult LoadFileBytes(TData& data, ConstBytes bytes, TOperationRunner& runne
     }
     const bool ringingPlaced = data.FinishOlderLayouts();
     // Software without a slot table: the modules follow from the counts.
-    if (data.VersionWord() < 0x0170 && !HasRecordFor(walk.Records, 40))
+    if (data.VersionWord() < OlderLayoutsBelow && !HasRecordFor(walk.Records, 40))
         data.BuildSlotsFromCounts();
 
     AskFileAccess(data, runner);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "config/Bytes.h"
+#include "config/Version.h"
 
 namespace zelvo {
 
@@ -14,7 +15,6 @@ class TData;
 // name, number length + 1, number). An entry keeps its place and its size in both forms. The
 // image always holds the later form: what comes from older software is converted on the way
 // in, and converted back on the way out to it.
-inline constexpr std::uint16_t OlderShortDialBelow = 0x0208; // effective version
 
 // Converts every referenced entry, in place, to the current form. A reference whose entry
 // lacks either end mark, or would run past the pool, becomes empty (0xFFFF).

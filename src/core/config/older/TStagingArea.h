@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "config/Bytes.h"
+#include "config/Version.h"
 
 namespace zelvo {
 
@@ -26,8 +27,6 @@ inline constexpr std::size_t PhoneKeys = 24;
 inline constexpr std::size_t PhoneTail = 100;
 } // namespace OlderSize
 
-// Below this version an exchange sends blocks 0, 11, 15, 19, 25 and 26 in the older layouts.
-inline constexpr std::uint16_t OlderLayoutsBelow = 0x0170;
 
 // Where the staged parts came from. An exchange (or a configuration file, whose records are
 // the exchange's blocks) sends some current tables of its own from 1.60 on; the oldest file

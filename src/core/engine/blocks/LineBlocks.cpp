@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "config/TData.h"
+#include "config/Version.h"
 #include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
 
@@ -18,7 +19,8 @@ public:
         TTableBlock::StorePart(call, part, data);
         const std::uint16_t effective = call.EffectiveLayoutVersion();
         const std::uint8_t revision = call.Data.Table(TTableId::ExchangeInfo)[178];
-        if (effective < 0x0212 || (effective == 0x0212 && revision < 6))
+        if (effective < LineServiceByte39FromEffective ||
+            (effective == LineServiceByte39FromEffective && revision < LineServiceByte39FromRevision))
             call.Data.Record(TableId, part)[39] = 0xFF;
     }
 };
@@ -27,7 +29,7 @@ public:
 class TExternalAccessBlock : public TTableBlock {
 public:
     TExternalAccessBlock() : TTableBlock(20, TTableId::ExternalLineAccess, TPartRule::PerRecord) {}
-    static bool Rotated(const TBlockCall& call) { return call.LayoutVersion() < 0x0170; }
+    static bool Rotated(const TBlockCall& call) { return call.LayoutVersion() < OlderLayoutsBelow; }
 
     void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
         const auto record = call.Data.Record(TableId, part);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/TData.h"
+#include "config/Version.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
@@ -11,7 +12,6 @@ namespace zelvo::blocks {
 
 namespace {
 
-constexpr std::uint16_t FourSymbolNumbersFrom = 0x0174;
 
 class TNumbersBlock : public TTableBlock {
 public:

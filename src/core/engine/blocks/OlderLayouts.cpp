@@ -11,7 +11,7 @@
 namespace zelvo {
 
 bool UsesOlderDialLayouts(std::uint16_t effectiveVersion) {
-    return effectiveVersion <= OlderLayout::CurrentFromEffectiveAbove;
+    return effectiveVersion <= CurrentDialLayoutsAboveEffective;
 }
 
 namespace {
@@ -38,9 +38,9 @@ bool RouteInUse(ConstBytes route) {
 } // namespace
 
 TOlderLayoutMisfit CheckOlderLayouts(const TData& data, std::uint16_t exchangeVersion) {
-    if (exchangeVersion < 0x0170)
+    if (exchangeVersion < OlderLayoutsBelow)
         return TOlderLayoutMisfit::OlderThan170;
-    if (exchangeVersion < 0x0174) {
+    if (exchangeVersion < FourSymbolNumbersFrom) {
         for (std::size_t n = 0; n < data.InternalLineCount(); ++n)
             if (data.Record(TTableId::InternalLineNumbers, n)[3] != 0)
                 return TOlderLayoutMisfit::FourSymbolNumbers;

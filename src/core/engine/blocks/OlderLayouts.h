@@ -24,7 +24,6 @@ inline constexpr std::size_t RouteNameSymbols = RouteName - 1;
 // exchange sent but the pool had no room for.
 inline constexpr std::uint8_t NoRouteName = 255;
 inline constexpr std::uint8_t LostRouteName = 254;
-inline constexpr std::uint16_t CurrentFromEffectiveAbove = 0x0210;
 } // namespace OlderLayout
 
 bool UsesOlderDialLayouts(std::uint16_t effectiveVersion);

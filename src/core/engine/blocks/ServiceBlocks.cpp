@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/TData.h"
+#include "config/Version.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TTransferView.h"
@@ -51,7 +52,7 @@ public:
         } else {
             std::ranges::copy(header, data.Table(TTableId::CapacityHeader).begin());
             data.ClampCounts();
-            if (data.VersionWord() < 0x0170)
+            if (data.VersionWord() < OlderLayoutsBelow)
                 data.ConvertOlderCapacityHeader();
         }
         engine.LongIdentity = answer.size() > IdentificationLength;
@@ -86,7 +87,7 @@ private:
 class TTypeCheckBlock : public TBlock {
 public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
-        if (!OnWire(call) || call.Part != 0 || call.LayoutVersion() < 0x0175)
+        if (!OnWire(call) || call.Part != 0 || call.LayoutVersion() < TypeCheckFrom)
             return 0;
         return Command(buffer, 13);
     }

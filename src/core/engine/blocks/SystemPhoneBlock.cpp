@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "config/TData.h"
+#include "config/Version.h"
 #include "config/older/TStagingArea.h"
 #include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
@@ -15,8 +16,6 @@ namespace {
 
 constexpr std::size_t OlderRecord = 83;
 constexpr std::size_t OlderKeys = 20;
-constexpr std::uint16_t OlderLayoutFrom = 0x0170;
-constexpr std::uint16_t CurrentLayoutFromEffective = 0x0210;
 
 class TSystemPhonesBlock : public TTableBlock {
 public:
@@ -25,7 +24,7 @@ public:
     // Below 1.70 the record's tail arrives alone and its references come from the staging area.
     static bool Oldest(const TBlockCall& call) { return call.LayoutVersion() < OlderLayoutsBelow; }
     static bool Older(const TBlockCall& call) {
-        return call.LayoutVersion() >= OlderLayoutFrom && call.EffectiveLayoutVersion() < CurrentLayoutFromEffective;
+        return call.LayoutVersion() >= OlderLayoutsBelow && call.EffectiveLayoutVersion() < CurrentPhonesFromEffective;
     }
     std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const override {
         if (Oldest(call))
