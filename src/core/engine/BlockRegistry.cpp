@@ -8,32 +8,32 @@ namespace zelvo {
 
 namespace {
 
-// Blocks that carry a table by the plain rules.
-const TTableBlock RouteNames(3, TTableId::RouteNames, TPartRule::Whole);
-const TTableBlock Authorisation1(4, TTableId::AuthorisationTable1, TPartRule::Whole);
-const TTableBlock Authorisation2(5, TTableId::AuthorisationTable2, TPartRule::Whole);
-const TTableBlock Authorisation3(6, TTableId::AuthorisationTable3, TPartRule::Whole);
-const TTableBlock Authorisation4(7, TTableId::AuthorisationTable4, TPartRule::Whole);
-const TTableBlock Authorisation5(8, TTableId::AuthorisationTable5, TPartRule::Whole);
-const TTableBlock Authorisation6(9, TTableId::AuthorisationTable6, TPartRule::Whole);
-const TTableBlock EmergencyNumbers(10, TTableId::EmergencyNumbers, TPartRule::Whole);
-const TTableBlock CommonSpeedDialIndex(13, TTableId::CommonSpeedDialIndex, TPartRule::Slices, 200);
-const TTableBlock ServiceNumbering(21, TTableId::ServiceNumbering, TPartRule::Slices, 240);
-const TTableBlock CommonSpeedDialFlags(23, TTableId::CommonSpeedDialFlags, TPartRule::Whole);
-const TTableBlock GsmLines(28, TTableId::GsmLines, TPartRule::PerRecord);
-const TTableBlock IsdnLines(29, TTableId::IsdnLines, TPartRule::PerRecord);
-const TTableBlock IsdnLineAccess(30, TTableId::IsdnLineAccess, TPartRule::PerRecord);
-const TTableBlock Bundles(31, TTableId::Bundles, TPartRule::Slices, 192);
-const TTableBlock Departments(32, TTableId::Departments, TPartRule::Slices, 224);
-const TTableBlock EmLineExtras(34, TTableId::EmLineExtras, TPartRule::PerRecord);
-const TTableBlock GsmLineExtras(35, TTableId::GsmLineExtras, TPartRule::PerRecord);
-const TTableBlock RingingTables(37, TTableId::RingingTables, TPartRule::Slices, 250);
-const TTableBlock ModemSettings(38, TTableId::ModemSettings, TPartRule::Whole);
-const TTableBlock DdiRingingNumbers(41, TTableId::DdiRingingNumbers, TPartRule::Slices, 200);
-const TTableBlock DdiRingingTargets(42, TTableId::DdiRingingTargets, TPartRule::Whole);
-const TTableBlock VirtualPortNumbers(45, TTableId::VirtualPortNumbers, TPartRule::Slices, 200);
-const TTableBlock VirtualLines(46, TTableId::VirtualLines, TPartRule::Slices, 220);
-const TTableBlock GsmModules(49, TTableId::GsmModules, TPartRule::PerRecord);
+// Blocks that carry a table by the plain rules, under the block id of the table's catalogue row.
+const TTableBlock RouteNames(TTableId::RouteNames, TPartRule::Whole);
+const TTableBlock Authorisation1(TTableId::AuthorisationTable1, TPartRule::Whole);
+const TTableBlock Authorisation2(TTableId::AuthorisationTable2, TPartRule::Whole);
+const TTableBlock Authorisation3(TTableId::AuthorisationTable3, TPartRule::Whole);
+const TTableBlock Authorisation4(TTableId::AuthorisationTable4, TPartRule::Whole);
+const TTableBlock Authorisation5(TTableId::AuthorisationTable5, TPartRule::Whole);
+const TTableBlock Authorisation6(TTableId::AuthorisationTable6, TPartRule::Whole);
+const TTableBlock EmergencyNumbers(TTableId::EmergencyNumbers, TPartRule::Whole);
+const TTableBlock CommonSpeedDialIndex(TTableId::CommonSpeedDialIndex, TPartRule::Slices, 200);
+const TTableBlock ServiceNumbering(TTableId::ServiceNumbering, TPartRule::Slices, 240);
+const TTableBlock CommonSpeedDialFlags(TTableId::CommonSpeedDialFlags, TPartRule::Whole);
+const TTableBlock GsmLines(TTableId::GsmLines, TPartRule::PerRecord);
+const TTableBlock IsdnLines(TTableId::IsdnLines, TPartRule::PerRecord);
+const TTableBlock IsdnLineAccess(TTableId::IsdnLineAccess, TPartRule::PerRecord);
+const TTableBlock Bundles(TTableId::Bundles, TPartRule::Slices, 192);
+const TTableBlock Departments(TTableId::Departments, TPartRule::Slices, 224);
+const TTableBlock EmLineExtras(TTableId::EmLineExtras, TPartRule::PerRecord);
+const TTableBlock GsmLineExtras(TTableId::GsmLineExtras, TPartRule::PerRecord);
+const TTableBlock RingingTables(TTableId::RingingTables, TPartRule::Slices, 250);
+const TTableBlock ModemSettings(TTableId::ModemSettings, TPartRule::Whole);
+const TTableBlock DdiRingingNumbers(TTableId::DdiRingingNumbers, TPartRule::Slices, 200);
+const TTableBlock DdiRingingTargets(TTableId::DdiRingingTargets, TPartRule::Whole);
+const TTableBlock VirtualPortNumbers(TTableId::VirtualPortNumbers, TPartRule::Slices, 200);
+const TTableBlock VirtualLines(TTableId::VirtualLines, TPartRule::Slices, 220);
+const TTableBlock GsmModules(TTableId::GsmModules, TPartRule::PerRecord);
 
 std::array<const TBlock*, 256> BuildRegistry() {
     std::array<const TBlock*, 256> registry{};

@@ -21,6 +21,9 @@ class TTableBlock : public TBlock {
 public:
     TTableBlock(int blockId, TTableId table, TPartRule rule, std::size_t partSize = 0)
         : Id(blockId), TableId(table), Rule(rule), SliceSize(partSize) {}
+    // The block that carries a table under the id the catalogue gives it.
+    explicit TTableBlock(TTableId table, TPartRule rule, std::size_t partSize = 0)
+        : TTableBlock(TableRow(table).BlockId, table, rule, partSize) {}
 
     int BlockId() const { return Id; }
     TTableId Table() const { return TableId; }
