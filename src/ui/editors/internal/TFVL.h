@@ -23,6 +23,7 @@ class QTableWidget;
 
 namespace zelvo {
 
+class TLineGrid;
 class TMessageInp;
 
 class TFVL : public TDForm {
@@ -46,8 +47,8 @@ public:
     // Shows the numbering dialog modally; true when it was confirmed. Tests answer it here.
     std::function<bool(TMessageInp&)> RunNumberingDialog;
 
-    int RowCount() const { return static_cast<int>(Rows.size()); }
-    QTableWidget* Grid() const { return Table; }
+    int RowCount() const;
+    QTableWidget* Grid() const;
     QLineEdit* Edit(TColumn column, int row) const;
     QLineEdit* NameEdit(int row) const;
 
@@ -56,32 +57,20 @@ protected:
     void AfterReload() override;
     void AfterStore() override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TRow {
-        QLineEdit* Number = nullptr;
-        QLineEdit* Ddi = nullptr;
-        QLineEdit* Name = nullptr;
-    };
-
     void AddRow(int line);
-    QLineEdit* AddEdit(int row, int column);
     void CheckColumn(TColumn column);
     void RunCommand(TCommand command);
     void NumberFromValue(TColumn column, int row);
     void ApplyTypeTexts();
-    void FitColumns();
-    void FitToPage();
 
-    QTableWidget* Table;
+    TLineGrid* Lines;
     QMenu* Menu;
     std::array<QAction*, 5> Commands{};
-    std::vector<TRow> Rows;
     std::vector<std::string> ServiceCodes;
     std::array<std::vector<bool>, 2> Marked; // per column, what the rows show
     QLineEdit* PopupEdit = nullptr;
-    int NameWidth = 0; // what a name of full width needs
 };
 
 } // namespace zelvo
