@@ -35,7 +35,7 @@ public:
     // stretch: the column that takes the room the other columns leave.
     TLineGrid(QWidget* page, std::vector<TLineColumn> columns, int stretch);
 
-    QTableWidget* Table() const { return Grid; }
+    QTableWidget* View() const { return Grid; }
     int RowCount() const;
 
     // Drops every row (and its edits) and makes count empty rows.

@@ -47,10 +47,11 @@ constexpr std::array<TCommandRow, 5> CommandRows = {{
 std::vector<TLineColumn> LineColumns() {
     return {
         {InternalLineText::PortHeading, "Port", false, QStringLiteral("56"), true},
-        {InternalLineText::TypeHeading, "Typ"},
-        {InternalLineText::NumberHeading, "Číslo", true, QStringLiteral("0000")},
-        {InternalLineText::DdiHeading, "Provolba", true, QStringLiteral("0000")},
-        {InternalLineText::NameHeading, "Jméno", true, QString(static_cast<int>(LineNameWidth), QLatin1Char('N'))},
+        {InternalLineText::TypeHeading, "Typ", false, QString(), false}, // widest: the language's type names
+        {InternalLineText::NumberHeading, "Číslo", true, QStringLiteral("0000"), false},
+        {InternalLineText::DdiHeading, "Provolba", true, QStringLiteral("0000"), false},
+        {InternalLineText::NameHeading, "Jméno", true, QString(static_cast<int>(LineNameWidth), QLatin1Char('N')),
+         false},
     };
 }
 
@@ -84,7 +85,7 @@ TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, tex
         connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
         Commands[static_cast<std::size_t>(command)] = action;
     }
-    QTableWidget* table = Lines->Table();
+    QTableWidget* table = Lines->View();
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint& at) {
         PreparePopup(nullptr);
@@ -104,7 +105,7 @@ QAction* TFVL::Command(TCommand command) const {
 }
 
 int TFVL::RowCount() const { return Lines->RowCount(); }
-QTableWidget* TFVL::Grid() const { return Lines->Table(); }
+QTableWidget* TFVL::Grid() const { return Lines->View(); }
 
 QLineEdit* TFVL::Edit(TColumn column, int row) const {
     return Lines->Edit(row, column == TColumn::Number ? NumberColumn : DdiColumn);
@@ -203,7 +204,7 @@ void TFVL::UpdateTexts() {
 
 void TFVL::ApplyTypeTexts() {
     QString widest;
-    const QFontMetrics cells = Lines->Table()->fontMetrics();
+    const QFontMetrics cells = Lines->View()->fontMetrics();
     for (const TPortClassRow& row : PortClasses)
         if (const QString text = Text(row.TextId); cells.horizontalAdvance(text) > cells.horizontalAdvance(widest))
             widest = text;
