@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -150,6 +151,85 @@ TEST(PageFramework, GenericPrintoutWritesTheControlsAsText) {
     EXPECT_TRUE(text.contains("4711"));
     EXPECT_TRUE(text.contains("Bit two"));
     EXPECT_TRUE(text.contains("cell text"));
+}
+
+// A fixed page declared as form rows and flag boxes: the base makes the controls, loads them,
+// stores only what changed, and leaves bits without a box alone.
+class TDeclaredPage : public TDForm {
+public:
+    TDeclaredPage(TData& image, TNLS& texts) : TDForm(nullptr, image, texts) {
+        auto* layout = new QVBoxLayout(this);
+        auto* form = new QFormLayout;
+        layout->addLayout(form);
+        static const std::vector<TFormRow> rows = {
+            {7001, "Doba", TFormKind::Number, TField::Byte(TTableId::GlobalSettings, 9), {0, 2550, 10, 200, 0}},
+            {7002, "Zapnuto", TFormKind::Check, TField::Bit(TTableId::GlobalSettings, 11, 0x04)},
+            {7003, "Volba", TFormKind::Selector, TField::Byte(TTableId::GlobalSettings, 12), {},
+             {{"ten", 10}, {"twenty", 20}}},
+            {7004, "Číslo", TFormKind::Digits, TField::Symbols(TTableId::EmergencyNumbers, 0, 5), {}, {},
+             TInputLevel::EveryLevel},
+        };
+        Controls = AddForm(form, rows);
+        for (int i = 0; i < 3; ++i)
+            layout->addWidget(Boxes[static_cast<std::size_t>(i)] = new QCheckBox(this));
+        // Two boxes on bit 4; bits 1 to 3 and 5 to 7 have none.
+        static const std::array<int, 3> bits = {0, 4, 4};
+        BindFlags(Boxes, TFieldRef{TField::Byte(TTableId::GlobalSettings, 13)}, bits);
+    }
+    std::vector<QWidget*> Controls;
+    std::array<QCheckBox*, 3> Boxes{};
+};
+
+TEST(PageFramework, FormRowsAndFlagBoxesAreDeclaredAndTheBaseDoesTheRest) {
+    test::TUiTestHost host;
+    TData data(TImageVariant::Full, host);
+    auto global = data.Table(TTableId::GlobalSettings);
+    global[9] = 30;
+    global[12] = 20;
+    global[13] = 0b1010'1010;
+    data.AccessLevel = Access::Supervisor;
+    TDeclaredPage page(data, host.Nls);
+    page.Open();
+    ASSERT_EQ(page.Controls.size(), 4u);
+    EXPECT_EQ(qobject_cast<QSpinBox*>(page.Controls[0])->value(), 300);
+    EXPECT_EQ(qobject_cast<QComboBox*>(page.Controls[2])->currentText(), "twenty");
+    EXPECT_FALSE(page.Boxes[0]->isChecked());
+    EXPECT_FALSE(page.Boxes[1]->isChecked());
+    EXPECT_EQ(page.Boxes[1]->isChecked(), page.Boxes[2]->isChecked());
+
+    const auto before = Snapshot(data);
+    page.StoreInput();
+    EXPECT_EQ(Snapshot(data), before); // nothing edited, nothing written
+    page.Boxes[2]->setChecked(true);
+    page.StoreInput();
+    EXPECT_EQ(global[13], 0b1011'1010); // bit 4 only
+    page.Reload();
+    EXPECT_TRUE(page.Boxes[1]->isChecked()); // the other box on bit 4 shows it too
+
+    // The user level opens only the row declared open at every level.
+    data.AccessLevel = Access::User;
+    page.Reload();
+    EXPECT_FALSE(page.Controls[0]->isEnabled());
+    EXPECT_FALSE(page.Boxes[0]->isEnabled());
+    EXPECT_TRUE(page.Controls[3]->isEnabled());
+}
+
+TEST(PageFramework, GridCellsPrintTheirControlsAsText) {
+    test::TUiTestHost host;
+    TData data(TImageVariant::Full, host);
+    TSamplePage page(data, host.Nls);
+    auto* box = new QCheckBox;
+    box->setChecked(true);
+    page.Grid->setCellWidget(0, 0, box);
+    auto* list = new QComboBox;
+    list->addItem("Bundle 3");
+    page.Grid->setCellWidget(0, 1, list);
+    page.Open();
+    const std::optional<QString> printed = test::PrintedText(page);
+    if (!printed)
+        GTEST_SKIP() << "pdftotext is not available";
+    EXPECT_TRUE(printed->contains(QString::fromUtf8("[×]"))) << printed->toStdString();
+    EXPECT_TRUE(printed->contains("Bundle 3")) << printed->toStdString();
 }
 
 } // namespace

@@ -99,13 +99,30 @@ private:
             row(y, [&](int c) {
                 if (const QTableWidgetItem* item = grid->item(r, c))
                     return item->text();
-                if (const auto* edit = qobject_cast<const QLineEdit*>(grid->cellWidget(r, c)))
-                    return edit->text();
-                if (const auto* label = qobject_cast<const QLabel*>(grid->cellWidget(r, c)))
-                    return label->text();
-                return QString();
+                return CellText(grid->cellWidget(r, c));
             });
         }
+    }
+
+    // A control in a grid cell as text: an edit's or label's text, a selector's entry, a spin
+    // box's value, a check box as "[×]" or "[  ]" (a box centred in a cell of its own too).
+    static QString CellText(const QWidget* cell) {
+        if (!cell)
+            return {};
+        if (const auto* edit = qobject_cast<const QLineEdit*>(cell))
+            return edit->text();
+        if (const auto* label = qobject_cast<const QLabel*>(cell))
+            return label->text();
+        if (const auto* combo = qobject_cast<const QComboBox*>(cell))
+            return combo->currentText();
+        if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(cell))
+            return spin->text();
+        const auto* box = qobject_cast<const QCheckBox*>(cell);
+        if (!box)
+            box = cell->findChild<const QCheckBox*>();
+        if (box)
+            return QString::fromUtf8(box->isChecked() ? "[×]" : "[  ]");
+        return {};
     }
 
     QWidget& Page;

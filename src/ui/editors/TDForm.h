@@ -18,10 +18,14 @@
 
 #include <QWidget>
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "editors/FormRows.h"
 #include "editors/TBinding.h"
 
+class QCheckBox;
+class QFormLayout;
 class QPrinter;
 class QTableWidget;
 
@@ -81,6 +85,13 @@ protected:
     template <class TKind, class... TArgs> TKind& BindRow(TArgs&&... args) {
         return Add<TKind>(RowBindings, std::forward<TArgs>(args)...);
     }
+
+    // A form of captions and bound controls for a fixed page (FormRows.h), placed in the
+    // layout given; the controls in the rows' order.
+    std::vector<QWidget*> AddForm(QFormLayout* form, std::span<const TFormRow> rows);
+    // Check boxes on the bits of one byte: box i shows bit bitOfBox[i]; two boxes may show
+    // one bit, and bits without a box keep their value.
+    void BindFlags(std::span<QCheckBox* const> boxes, TFieldRef byte, std::span<const int> bitOfBox);
 
     // Hooks of the template methods.
     virtual void BuildRows() {}   // rebuild the rows that follow the image, with BindRow
