@@ -14,6 +14,7 @@
 #include "config/TData.h"
 #include "editors/Bindings.h"
 #include "editors/FitGrid.h"
+#include "editors/TCheckMatrix.h"
 #include "editors/TDForm.h"
 #include "text/TNLS.h"
 
@@ -230,6 +231,62 @@ TEST(PageFramework, GridCellsPrintTheirControlsAsText) {
         GTEST_SKIP() << "pdftotext is not available";
     EXPECT_TRUE(printed->contains(QString::fromUtf8("[×]"))) << printed->toStdString();
     EXPECT_TRUE(printed->contains("Bundle 3")) << printed->toStdString();
+}
+
+// A check matrix: one row per line, a column per bit of the line's mask byte.
+class TMatrixPage : public TDForm {
+public:
+    TMatrixPage(TData& image, TNLS& texts) : TDForm(nullptr, image, texts) {
+        auto* layout = new QVBoxLayout(this);
+        std::vector<TMatrixColumn> columns;
+        for (int bit = 0; bit < 4; ++bit)
+            columns.push_back({7100 + bit, "Maska", TField::Bit(TTableId::InternalLines, 19, static_cast<std::uint8_t>(1 << bit))});
+        Matrix = std::make_unique<TCheckMatrix>(this, columns);
+        layout->addWidget(Matrix->View());
+    }
+    std::unique_ptr<TCheckMatrix> Matrix;
+
+protected:
+    void BuildRows() override {
+        Matrix->SetRows({2, 0, 1}, {"P3", "P1", "P2"}); // rows follow an order, not the records
+        for (int column = 0; column < 4; ++column)
+            BindRow<TMatrixColumnBinding>(*Matrix, column);
+    }
+};
+
+TEST(PageFramework, ACheckMatrixShowsABitPerLineAndItsCommandsActOnRowsAndColumns) {
+    test::TUiTestHost host;
+    TData data(TImageVariant::Full, host);
+    data.AccessLevel = Access::Supervisor;
+    data.Record(TTableId::InternalLines, 0)[19] = 0b1111'0001; // high bits belong to nobody here
+    data.Record(TTableId::InternalLines, 1)[19] = 0;
+    data.Record(TTableId::InternalLines, 2)[19] = 0b0000'0110;
+    TMatrixPage page(data, host.Nls);
+    page.Open();
+    TCheckMatrix& matrix = *page.Matrix;
+    EXPECT_TRUE(matrix.Checked(0, 1) && matrix.Checked(0, 2) && !matrix.Checked(0, 0)); // line 3
+    EXPECT_TRUE(matrix.Checked(1, 0) && !matrix.Checked(1, 1));                        // line 1
+
+    const auto before = Snapshot(data);
+    page.StoreInput();
+    EXPECT_EQ(Snapshot(data), before);
+
+    matrix.Run(TMatrixCommand::SetRow, 1, 2);      // row 2 (line 1): every mask
+    matrix.Run(TMatrixCommand::ClearColumn, 0, 1); // mask 2 of every line
+    page.StoreInput();
+    EXPECT_EQ(data.Record(TTableId::InternalLines, 0)[19], 0b1111'1101);
+    EXPECT_EQ(data.Record(TTableId::InternalLines, 1)[19], 0b0000'0000);
+    EXPECT_EQ(data.Record(TTableId::InternalLines, 2)[19], 0b0000'0100);
+    matrix.Run(TMatrixCommand::SetAll, -1, -1);
+    page.StoreInput();
+    EXPECT_EQ(data.Record(TTableId::InternalLines, 1)[19], 0b0000'1111);
+
+    // At the user level neither the boxes nor the commands change anything.
+    data.AccessLevel = Access::User;
+    page.Reload();
+    EXPECT_FALSE(matrix.View()->item(0, 0)->flags() & Qt::ItemIsEnabled);
+    matrix.Run(TMatrixCommand::ClearAll, -1, -1);
+    EXPECT_TRUE(matrix.Checked(0, 0));
 }
 
 } // namespace
