@@ -33,6 +33,9 @@
 #include "editors/internal/TFVL.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
+#include "support/TOldestFile.h"
+#include "config/Version.h"
+#include "config/file/ConfigFile.h"
 
 namespace zelvo {
 namespace {
@@ -137,57 +140,82 @@ TEST(ConfigurationWindow, ClosingAsksAndAnswerKeepsOrFrees) {
     EXPECT_FALSE(alive);
 }
 
-// Every topic's page, at both levels: leaving it without an edit changes no byte, and at the
-// user level none of its inputs can be used but those the page declares open at every level.
-TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
-    test::TUiTestHost host;
-    sim::TExchangeSetup setup{
-        .InternalLines = 16, .SystemPhones = 2, .ExternalLines = 4, .EmLines = 2, .GsmLines = 2, .IsdnChannels = 2};
-    sim::TExchangeModel model(setup);
-    test::TTestHost engineHost;
-    TData data(TImageVariant::Full, engineHost);
-    test::TModelRunner runner(engineHost, model);
-    ASSERT_TRUE(ReadConfiguration(data, runner));
-    std::vector<std::uint8_t> before;
-    for (const TTableRow& row : TableCatalogue)
-        before.insert(before.end(), data.Table(row.Id).begin(), data.Table(row.Id).end());
-
-    for (int topic = 0; topic <= 77; ++topic) {
-        for (std::uint8_t level : {Access::User, Access::Supervisor}) {
-            SCOPED_TRACE("topic " + std::to_string(topic) + " level " + std::to_string(level));
-            data.AccessLevel = level;
-            auto page = CreatePage(topic, {nullptr, &data, &host.Nls, {}, GroupDescriptionBase + 1});
-            page->Open();
-            if (level == Access::User && page->SupervisorOnly) {
-                // Open at the user level: exactly the inputs whose bindings say so.
-                std::set<const QWidget*> open;
-                for (const TBinding* binding : page->AllBindings())
-                    if (binding->OpenTo(false))
-                        open.insert(binding->Control());
-                for (QWidget* input : page->findChildren<QWidget*>()) {
-                    if (qobject_cast<QLineEdit*>(input) && qobject_cast<QAbstractSpinBox*>(input->parentWidget()))
-                        continue; // the edit inside a spin box follows its box
-                    if (qobject_cast<QLineEdit*>(input) || qobject_cast<QAbstractSpinBox*>(input) ||
-                        qobject_cast<QComboBox*>(input) || qobject_cast<QCheckBox*>(input)) {
-                        EXPECT_EQ(input->isEnabled(), open.contains(input)) << input->metaObject()->className();
-                    }
-                }
-            }
-            page->Leave();
-            std::vector<std::uint8_t> after;
-            for (const TTableRow& row : TableCatalogue)
-                after.insert(after.end(), data.Table(row.Id).begin(), data.Table(row.Id).end());
-            EXPECT_TRUE(after == before);
-        }
-    }
-}
-
 std::vector<std::vector<std::uint8_t>> TablesOf(const TData& data) {
     std::vector<std::vector<std::uint8_t>> tables;
     for (const TTableRow& row : TableCatalogue)
         tables.emplace_back(data.Table(row.Id).begin(), data.Table(row.Id).end());
     return tables;
 }
+
+// The images every page is tried on: factory values, a full image with every module kind, an
+// image read from an exchange below 1.70, and one loaded from the oldest file layout.
+struct TBatteryImage {
+    std::string Name;
+    std::unique_ptr<TData> Data;
+};
+
+std::vector<TBatteryImage> BatteryImages(test::TTestHost& host) {
+    std::vector<TBatteryImage> images;
+    auto add = [&](std::string name) -> TData& {
+        images.push_back({std::move(name), std::make_unique<TData>(TImageVariant::Full, host)});
+        return *images.back().Data;
+    };
+    add("factory values").SetFactoryValues(false);
+    for (const std::uint16_t version : {std::uint16_t{0x0220}, std::uint16_t{0x0165}}) {
+        sim::TExchangeModel model({.Version = version,
+                                   .InternalLines = 16,
+                                   .SystemPhones = 2,
+                                   .ExternalLines = 4,
+                                   .EmLines = 2,
+                                   .GsmLines = 2,
+                                   .IsdnChannels = 2});
+        test::TModelRunner runner(host, model);
+        TData& read = add("read from " + VersionText(version));
+        EXPECT_TRUE(ReadConfiguration(read, runner));
+    }
+    sim::TExchangeModel unused({});
+    test::TModelRunner runner(host, unused); // only its password answers are used
+    runner.Passwords = {{"1357", true}};
+    const test::TOldestFile oldest;
+    EXPECT_TRUE(LoadOldestFileBytes(add("the oldest file"), oldest.Bytes, runner).Ok());
+    return images;
+}
+
+// Every page of the catalogue on every battery image, at both levels: leaving it without an
+// edit changes no byte, and at the user level exactly the inputs whose bindings say so are open.
+TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
+    test::TUiTestHost host;
+    test::TTestHost engineHost;
+    for (TBatteryImage& image : BatteryImages(engineHost)) {
+        TData& data = *image.Data;
+        const auto before = TablesOf(data);
+        for (const int topic : TopicsWithPages()) {
+            for (std::uint8_t level : {Access::User, Access::Supervisor}) {
+                SCOPED_TRACE(image.Name + ", topic " + std::to_string(topic) + ", level " + std::to_string(level));
+                data.AccessLevel = level;
+                auto page = CreatePage(topic, {nullptr, &data, &host.Nls, {}, GroupDescriptionBase + 1});
+                page->Open();
+                if (level == Access::User && page->SupervisorOnly) {
+                    std::set<const QWidget*> open;
+                    for (const TBinding* binding : page->AllBindings())
+                        if (binding->OpenTo(false))
+                            open.insert(binding->Control());
+                    for (QWidget* input : page->findChildren<QWidget*>()) {
+                        if (qobject_cast<QLineEdit*>(input) && qobject_cast<QAbstractSpinBox*>(input->parentWidget()))
+                            continue; // the edit inside a spin box follows its box
+                        if (qobject_cast<QLineEdit*>(input) || qobject_cast<QAbstractSpinBox*>(input) ||
+                            qobject_cast<QComboBox*>(input) || qobject_cast<QCheckBox*>(input)) {
+                            EXPECT_EQ(input->isEnabled(), open.contains(input)) << input->metaObject()->className();
+                        }
+                    }
+                }
+                page->Leave();
+                EXPECT_TRUE(TablesOf(data) == before);
+            }
+        }
+    }
+}
+
 
 // Gives an input another value it offers; what it then shows, or nothing when it has none.
 std::optional<QString> ChangeInput(QWidget* input) {

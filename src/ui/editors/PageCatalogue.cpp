@@ -5,6 +5,7 @@
 
 #include "editors/TFInfo.h"
 #include "editors/TFMemo.h"
+#include "editors/PageTopics.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
 #include "editors/system/TFGLSuperVisor.h"
@@ -15,21 +16,27 @@ namespace {
 
 using TFactory = std::function<std::unique_ptr<TDForm>(const TPageContext&)>;
 
+template <class TPage> TFactory Page() {
+    return [](const TPageContext& c) { return std::make_unique<TPage>(c.Owner, *c.Data, *c.Texts); };
+}
+
+TFactory PasswordPage(TFGLSuperVisor::TVariant variant) {
+    return [variant](const TPageContext& c) {
+        return std::make_unique<TFGLSuperVisor>(c.Owner, *c.Data, *c.Texts, variant);
+    };
+}
+
+// One line per page.
 const std::map<int, TFactory>& Catalogue() {
     static const std::map<int, TFactory> catalogue = {
-        {GroupTopic,
+        {Topic::GroupDescription,
          [](const TPageContext& c) {
              return std::make_unique<TFMemo>(c.Owner, *c.Data, *c.Texts, c.DescriptionText);
          }},
-        {2, [](const TPageContext& c) { return std::make_unique<TFVL>(c.Owner, *c.Data, *c.Texts); }},
-        {29,
-         [](const TPageContext& c) {
-             return std::make_unique<TFGLSuperVisor>(c.Owner, *c.Data, *c.Texts, TFGLSuperVisor::TVariant::Supervisor);
-         }},
-        {56,
-         [](const TPageContext& c) {
-             return std::make_unique<TFGLSuperVisor>(c.Owner, *c.Data, *c.Texts, TFGLSuperVisor::TVariant::User);
-         }},
+        {Topic::Information, Page<TFInfo>()},
+        {Topic::InternalLines, Page<TFVL>()},
+        {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
+        {Topic::UserPassword, PasswordPage(TFGLSuperVisor::TVariant::User)},
     };
     return catalogue;
 }

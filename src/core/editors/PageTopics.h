@@ -1,0 +1,16 @@
+// The topic numbers of the editor pages that exist: the topic index selects a page by its
+// topic, and the page catalogue registers each page under its name here. A topic without a
+// page of its own shows the exchange information.
+#pragma once
+
+#include "editors/TopicIndex.h"
+
+namespace zelvo::Topic {
+
+inline constexpr int GroupDescription = GroupTopic;
+inline constexpr int Information = 1;
+inline constexpr int InternalLines = 2;
+inline constexpr int SupervisorPassword = 29;
+inline constexpr int UserPassword = 56;
+
+} // namespace zelvo::Topic
