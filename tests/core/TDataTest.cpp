@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <algorithm>
 
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "link/Crc32.h"
 #include "config/Version.h"
 
 namespace zelvo {
@@ -288,6 +291,23 @@ TEST(TData, SystemPhoneKeysStopBeforeTheRecordsOtherSettings) {
     EXPECT_EQ(phone[119], 0xC3);
     EXPECT_EQ(phone[120], 0xFF);
     EXPECT_EQ(phone[121], 0xF3);
+}
+
+// The factory values and default records, table by table, as checksums of their bytes: a change
+// in how they are written (through field specifications, say) must not change a byte. The
+// image's version is the program's own, so its version-stamped bytes are left out.
+TEST(TData, FactoryValuesAndDefaultRecordsKeepTheirBytes) {
+    TData data(TImageVariant::Full);
+    data.SetFactoryValues(false);
+    std::map<std::string, std::uint32_t> sums;
+    for (const TTableRow& row : TableCatalogue)
+        if (row.Id != TTableId::CapacityHeader)
+            sums[row.Name] = Crc32(data.Table(row.Id));
+    std::string listing;
+    for (const auto& [name, sum] : sums)
+        listing += name + " " + std::to_string(sum) + "\n";
+    EXPECT_EQ(Crc32(std::span(reinterpret_cast<const std::uint8_t*>(listing.data()), listing.size())), 233295646u)
+        << listing;
 }
 
 } // namespace
