@@ -5,7 +5,7 @@
 #include <span>
 
 #include "config/TData.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "engine/TOperationRunner.h"
 
 namespace {

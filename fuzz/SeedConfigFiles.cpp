@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config/TData.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "support/TOldestFile.h"
 
 namespace {

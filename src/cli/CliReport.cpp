@@ -4,7 +4,7 @@
 
 #include "ExitCodes.h"
 #include "TCliRunner.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "text/TNLS.h"
 
 namespace zelvo::cli {

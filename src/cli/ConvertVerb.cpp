@@ -7,7 +7,7 @@
 #include "TCliRunner.h"
 #include "Verbs.h"
 #include "config/TData.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 
 namespace zelvo::cli {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <fstream>
 
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 
 namespace zelvo::cli {
 

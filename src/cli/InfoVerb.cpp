@@ -9,7 +9,7 @@
 #include "ExitCodes.h"
 #include "Verbs.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 
 namespace zelvo::cli {
 

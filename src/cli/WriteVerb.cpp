@@ -6,7 +6,7 @@
 #include "TCliRunner.h"
 #include "Verbs.h"
 #include "config/TData.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
 

@@ -7,7 +7,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "storage/SafeWrite.h"
 #include "engine/TransferOperations.h"
 #include "support/FileBytes.h"

@@ -4,7 +4,7 @@
 #include "config/Symbols.h"
 
 #include "config/TData.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "model/ModelImage.h"
 #include "support/TModelRunner.h"
 

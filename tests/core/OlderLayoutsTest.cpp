@@ -5,7 +5,7 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
 #include "engine/blocks/OlderLayouts.h"

@@ -6,7 +6,7 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
 #include "support/TTempDir.h"

@@ -8,7 +8,7 @@
 #include "E2eSupport.h"
 #include "config/Symbols.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "support/FileBytes.h"
 #include "support/TOldestFile.h"
 #include "support/TTempDir.h"

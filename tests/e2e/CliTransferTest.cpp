@@ -6,7 +6,7 @@
 
 #include "E2eSupport.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "support/TTempDir.h"
 
 namespace zelvo::e2e {

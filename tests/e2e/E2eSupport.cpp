@@ -13,7 +13,7 @@
 #include "config/Symbols.h"
 #include "config/TableCatalogue.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
 

@@ -19,9 +19,9 @@
 
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 #include "config/TDataForm.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 
 using namespace zelvo;
 

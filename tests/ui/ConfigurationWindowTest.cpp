@@ -28,14 +28,14 @@
 #include "editors/PageCatalogue.h"
 #include "editors/TDForm.h"
 #include "editors/TFMemo.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
 #include "support/TOldestFile.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 
 namespace zelvo {
 namespace {

@@ -12,16 +12,16 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "app/ApplicationPrinter.h"
+#include "widgets/ApplicationPrinter.h"
 #include "app/TFFile.h"
-#include "app/TFileDialogs.h"
+#include "widgets/TFileDialogs.h"
 #include "app/TMainForm.h"
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "editors/TDForm.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 #include "editors/internal/TFVL.h"
 #include "io/IoSupport.h"
 #include "support/TOldestFile.h"

@@ -16,7 +16,7 @@
 
 #include "PrintedText.h"
 #include "TUiTestHost.h"
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "editors/internal/InternalLineTexts.h"

@@ -21,14 +21,14 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/CenterOver.h"
+#include "widgets/CenterOver.h"
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 #include "engine/BlockSequence.h"
 #include "engine/TTransferEngine.h"
 #include "io/IoSupport.h"

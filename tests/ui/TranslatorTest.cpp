@@ -18,12 +18,12 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "app/TBitBtn.h"
-#include "app/TRadioGroup.h"
-#include "app/TStaticText.h"
-#include "app/TTabSheet.h"
-#include "app/TTranslator.h"
-#include "app/Tags.h"
+#include "widgets/TBitBtn.h"
+#include "widgets/TRadioGroup.h"
+#include "widgets/TStaticText.h"
+#include "widgets/TTabSheet.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 #include "support/TTempDir.h"
 
 // Readable values in failure messages.

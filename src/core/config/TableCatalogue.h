@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "config/Version.h"
+
 namespace zelvo {
 
 enum class TTableId : std::uint8_t {
@@ -172,6 +174,12 @@ constexpr bool CatalogueIsInOrder() {
     return true;
 }
 static_assert(CatalogueIsInOrder(), "catalogue rows must follow the order of TTableId");
+
+// Whether a table's version limit lets its block travel for a layout version.
+constexpr bool VersionAllows(const TVersionLimit& limit, std::uint16_t version) {
+    const std::uint16_t compared = limit.Effective ? EffectiveVersionOf(version) : version;
+    return limit.Above ? compared > limit.From : compared >= limit.From;
+}
 
 // Only the first 1000 bytes (entries 0 to 499) of the ringing tables travel and are saved,
 // so the image never places ringing entries beyond them.

@@ -7,11 +7,6 @@
 
 namespace zelvo {
 
-bool VersionAllows(const TVersionLimit& limit, std::uint16_t version) {
-    const std::uint16_t compared = limit.Effective ? EffectiveVersionOf(version) : version;
-    return limit.Above ? compared > limit.From : compared >= limit.From;
-}
-
 std::size_t TTableBlock::CarriedSize() const {
     return TableId == TTableId::RingingTables ? RingingTablesCarried : TableRow(TableId).Size;
 }

@@ -65,7 +65,5 @@ protected:
     std::size_t SliceSize;
 };
 
-// Whether a table's version limit lets its block travel for a layout version.
-bool VersionAllows(const TVersionLimit& limit, std::uint16_t version);
 
 } // namespace zelvo

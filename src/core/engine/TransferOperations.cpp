@@ -4,7 +4,7 @@
 
 #include "config/DosDateTime.h"
 #include "config/TData.h"
-#include "config/file/ShortDialConversion.h"
+#include "config/ShortDialConversion.h"
 #include "engine/BlockSequence.h"
 #include "engine/TDialogStyle.h"
 #include "engine/TEngineHost.h"

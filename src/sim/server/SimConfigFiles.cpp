@@ -7,7 +7,7 @@
 
 #include "config/TData.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 #include "engine/TOperationRunner.h"
 #include "model/ModelImage.h"
 

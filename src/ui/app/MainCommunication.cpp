@@ -1,9 +1,9 @@
 // Settings > Communication device: the communication dialog, and what its OK changes.
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 #include "config/TData.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 #include "engine/TTransferEngine.h"
 #include "link/TLinkDriver.h"
 

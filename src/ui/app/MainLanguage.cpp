@@ -15,10 +15,10 @@
 
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
-#include "app/TQuestions.h"
-#include "app/TTranslator.h"
+#include "widgets/TQuestions.h"
+#include "widgets/TTranslator.h"
 #include "config/TData.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 
 namespace zelvo {
 

@@ -9,12 +9,12 @@
 #include <QToolBar>
 #include <functional>
 
-#include "app/ApplicationPrinter.h"
+#include "widgets/ApplicationPrinter.h"
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "config/TData.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 #include "link/TLinkDriver.h"
 
 namespace zelvo {

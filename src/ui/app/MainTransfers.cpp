@@ -2,9 +2,9 @@
 #include <QMdiArea>
 
 #include "app/TMainForm.h"
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 #include "config/TData.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 #include "engine/PasswordQuestions.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/CenterOver.h"
-#include "app/TTranslator.h"
-#include "app/Tags.h"
+#include "widgets/CenterOver.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "zelvo/Version.h"
 

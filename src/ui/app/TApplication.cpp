@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 #include "text/TNLS.h"
 
 namespace zelvo {

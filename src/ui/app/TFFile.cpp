@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/CenterOver.h"
-#include "app/DialogButtons.h"
-#include "app/TTranslator.h"
-#include "app/Tags.h"
+#include "widgets/CenterOver.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 
 #include "access/TechnicianPassword.h"
-#include "app/CenterOver.h"
-#include "app/DialogButtons.h"
+#include "widgets/CenterOver.h"
+#include "widgets/DialogButtons.h"
 #include "app/TFLogUsr.h"
 #include "app/TSettings.h"
-#include "app/TTranslator.h"
-#include "app/Tags.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 #include "text/Cp1250.h"
 
 namespace zelvo {

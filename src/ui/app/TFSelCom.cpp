@@ -15,15 +15,15 @@
 #include <algorithm>
 #include <array>
 
-#include "app/CenterOver.h"
+#include "widgets/CenterOver.h"
 #include "app/CommFields.h"
-#include "app/DialogButtons.h"
-#include "app/TQuestions.h"
-#include "app/TRadioGroup.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/TQuestions.h"
+#include "widgets/TRadioGroup.h"
 #include "app/TSettings.h"
-#include "app/TTabSheet.h"
-#include "app/TTranslator.h"
-#include "app/Tags.h"
+#include "widgets/TTabSheet.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 #include "link/DottedAddress.h"
 #include "link/LinkConstants.h"
 #include "link/PortSettings.h"

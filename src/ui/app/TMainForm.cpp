@@ -13,11 +13,11 @@
 #include "app/DeveloperMode.h"
 #include "app/SettingsLocation.h"
 #include "app/TApplication.h"
-#include "app/TQuestions.h"
-#include "app/Tags.h"
+#include "widgets/TQuestions.h"
+#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "config/TGuiRunner.h"
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 #include "link/TLinkDriver.h"
 
 namespace zelvo {

@@ -1,7 +1,7 @@
 #include "config/TGuiRunner.h"
 
-#include "app/CenterOver.h"
-#include "app/TQuestions.h"
+#include "widgets/CenterOver.h"
+#include "widgets/TQuestions.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
 

@@ -6,7 +6,7 @@
 #include <QSpinBox>
 #include <QVariant>
 
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"

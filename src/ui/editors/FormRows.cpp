@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "editors/TDForm.h"
 #include "editors/TNameValidator.h"
 #include "editors/TSymbolValidator.h"

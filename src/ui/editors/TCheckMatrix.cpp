@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "text/TNLS.h"
 
 namespace zelvo {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "config/TData.h"
-#include "app/TTranslator.h"
+#include "widgets/TTranslator.h"
 #include "editors/GenericPrintout.h"
 #include "text/TNLS.h"
 

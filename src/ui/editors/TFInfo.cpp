@@ -7,7 +7,7 @@
 
 #include "config/ExchangeInformation.h"
 #include "config/TData.h"
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"
 

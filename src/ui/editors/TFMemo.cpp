@@ -3,7 +3,7 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "editors/TopicIndex.h"
 
 namespace zelvo {

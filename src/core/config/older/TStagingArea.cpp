@@ -5,7 +5,6 @@
 
 #include "config/TData.h"
 #include "config/fields/GlobalSettingsFields.h"
-#include "engine/TTableBlock.h"
 
 namespace zelvo {
 

@@ -6,7 +6,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
-#include "config/file/ShortDialConversion.h"
+#include "config/ShortDialConversion.h"
 
 namespace zelvo {
 

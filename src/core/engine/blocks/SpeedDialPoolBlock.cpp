@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "config/TData.h"
-#include "config/file/ShortDialConversion.h"
+#include "config/ShortDialConversion.h"
 #include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
 

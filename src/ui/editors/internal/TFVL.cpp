@@ -7,9 +7,9 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "app/CenterOver.h"
-#include "app/TTranslator.h"
-#include "app/Tags.h"
+#include "widgets/CenterOver.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "editors/Bindings.h"
 #include "editors/TLineGrid.h"

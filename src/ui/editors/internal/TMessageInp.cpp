@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/DialogButtons.h"
-#include "app/TQuestions.h"
-#include "app/TTranslator.h"
-#include "app/Tags.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/TQuestions.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 #include "editors/TSymbolValidator.h"
 #include "editors/internal/InternalLineTexts.h"
 #include "editors/internal/Numbering.h"

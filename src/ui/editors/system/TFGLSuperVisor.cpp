@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "config/fields/GlobalSettingsFields.h"
 #include "editors/Bindings.h"

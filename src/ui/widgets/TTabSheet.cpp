@@ -1,4 +1,4 @@
-#include "app/TTabSheet.h"
+#include "widgets/TTabSheet.h"
 
 #include <QTabWidget>
 

@@ -1,10 +1,10 @@
-#include "app/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 

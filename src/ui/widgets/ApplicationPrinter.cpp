@@ -1,4 +1,4 @@
-#include "app/ApplicationPrinter.h"
+#include "widgets/ApplicationPrinter.h"
 
 #include <QPrinter>
 

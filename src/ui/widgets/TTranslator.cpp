@@ -1,4 +1,4 @@
-#include "app/TTranslator.h"
+#include "widgets/TTranslator.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -19,11 +19,11 @@
 #include <QToolButton>
 #include <typeinfo>
 
-#include "app/TBitBtn.h"
-#include "app/TRadioGroup.h"
-#include "app/TStaticText.h"
-#include "app/TTabSheet.h"
-#include "app/Tags.h"
+#include "widgets/TBitBtn.h"
+#include "widgets/TRadioGroup.h"
+#include "widgets/TStaticText.h"
+#include "widgets/TTabSheet.h"
+#include "widgets/Tags.h"
 #include "text/TranslationRules.h"
 
 namespace zelvo {

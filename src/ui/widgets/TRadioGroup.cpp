@@ -1,4 +1,4 @@
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

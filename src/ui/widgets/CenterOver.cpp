@@ -1,4 +1,4 @@
-#include "app/CenterOver.h"
+#include "widgets/CenterOver.h"
 
 #include <QEvent>
 #include <QWidget>

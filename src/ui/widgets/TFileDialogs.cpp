@@ -1,4 +1,4 @@
-#include "app/TFileDialogs.h"
+#include "widgets/TFileDialogs.h"
 
 #include <QFileDialog>
 

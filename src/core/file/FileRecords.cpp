@@ -1,4 +1,4 @@
-#include "config/file/FileRecords.h"
+#include "file/FileRecords.h"
 
 namespace zelvo {
 

@@ -1,4 +1,4 @@
-#include "config/file/ShortDialConversion.h"
+#include "config/ShortDialConversion.h"
 
 #include <algorithm>
 #include <map>

@@ -6,8 +6,8 @@
 
 #include "config/TData.h"
 #include "config/Version.h"
-#include "config/file/ConfigFile.h"
-#include "config/file/ShortDialConversion.h"
+#include "file/ConfigFile.h"
+#include "config/ShortDialConversion.h"
 #include "config/older/TStagingArea.h"
 #include "engine/PasswordQuestions.h"
 #include "engine/TEngineHost.h"

@@ -1,4 +1,4 @@
-#include "config/file/ConfigFile.h"
+#include "file/ConfigFile.h"
 
 #include <algorithm>
 #include <array>
@@ -12,8 +12,8 @@
 #include "config/TData.h"
 #include "config/Version.h"
 #include "config/fields/GlobalSettingsFields.h"
-#include "config/file/FileRecords.h"
-#include "config/file/ShortDialConversion.h"
+#include "file/FileRecords.h"
+#include "config/ShortDialConversion.h"
 #include "config/older/TStagingArea.h"
 #include "engine/BlockSequence.h"
 #include "engine/PasswordQuestions.h"

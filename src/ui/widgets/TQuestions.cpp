@@ -1,6 +1,6 @@
-#include "app/TQuestions.h"
+#include "widgets/TQuestions.h"
 
-#include "app/CenterOver.h"
+#include "widgets/CenterOver.h"
 
 namespace zelvo {
 

@@ -1,4 +1,4 @@
-#include "editors/TKonfigurace.h"
+#include "config/TKonfigurace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +24,7 @@
 #include "editors/TCutTextTip.h"
 #include "editors/TDForm.h"
 #include "editors/TGripSplitter.h"
-#include "app/Tags.h"
+#include "widgets/Tags.h"
 #include "editors/TopicIndex.h"
 #include "text/TNLS.h"
 
