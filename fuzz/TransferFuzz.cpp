@@ -1,0 +1,110 @@
+// Runs the transfer engine through the real operations against an exchange played from the
+// input (see TScriptedAnswers for the script). The first byte picks the operation, the second
+// the model exchange:
+//   0  a whole read; when it goes through, the image saves to bytes that load back and save
+//      to the very same bytes, and the image is then written back;
+//   1  a write of a factory image;
+//   2  identification on a full image;
+//   3  identification on a light image;
+//   4  the monitoring loop of a light image with the flags of the next byte.
+// Whatever the exchange answers, every request fits the request buffer.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "ModelExchanges.h"
+#include "Require.h"
+#include "TFuzzHost.h"
+#include "TFuzzInput.h"
+#include "TScriptedRunner.h"
+#include "TSilentRunner.h"
+#include "config/TData.h"
+#include "config/file/ConfigFile.h"
+#include "engine/BlockSequence.h"
+#include "engine/TDialogStyle.h"
+#include "engine/TransferOperations.h"
+
+using namespace zelvo;
+
+namespace {
+
+fuzz::TFuzzHost& Host() {
+    static fuzz::TFuzzHost host;
+    return host;
+}
+
+// The full image of every run, back at factory values and with no operation running.
+TData& FreshFullImage() {
+    static TData data(TImageVariant::Full, Host());
+    data.SetFactoryValues(false);
+    data.AccessLevel = Access::None;
+    TTransferEngine& engine = data.Engine();
+    engine.SetMonitor(false, engine.MonitorFlags);
+    engine.State = EngineState::Idle;
+    engine.AutoClose = false;
+    return data;
+}
+
+void CheckSavedImageLoadsBack(TData& data) {
+    static TData loaded(TImageVariant::Full, Host());
+    static fuzz::TSilentRunner silent;
+    const std::vector<std::uint8_t> saved = BuildFileBytes(data);
+    // The level the file is opened at is the user's answer, not part of what was read.
+    silent.GrantedLevel = data.AccessLevel;
+    fuzz::Require(LoadFileBytes(loaded, saved, silent).Ok(), "a read image's file loads");
+    fuzz::Require(BuildFileBytes(loaded) == saved, "a read image's file loads and saves unchanged");
+}
+
+void Identify(TData& data, fuzz::TScriptedRunner& runner) {
+    TTransferEngine& engine = data.Engine();
+    engine.AutoClose = true;
+    engine.Start(0, Sequence::IdentifyFirst, Sequence::IdentifyEnd);
+    (void)runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::WithProgress, 1, {}});
+}
+
+void RunMonitoring(TData& data, fuzz::TScriptedRunner& runner, std::uint8_t flags) {
+    TTransferEngine& engine = data.Engine();
+    for (const std::uint8_t flag : {Monitor::Clock, Monitor::PortStatus, Monitor::GsmStates, Monitor::Panel})
+        if (flags & flag)
+            engine.SetMonitor(true, flag);
+    for (int tick = 0; tick < 200; ++tick)
+        runner.Tick(engine);
+    engine.SetMonitor(false, engine.MonitorFlags);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
+    fuzz::TFuzzInput input(bytes, size);
+    const std::uint8_t operation = input.Byte() % 5;
+    static std::optional<sim::TExchangeModel> model;
+    model = fuzz::ModelExchange(input.Byte());
+    fuzz::TScriptedRunner runner(Host(), *model, input);
+    switch (operation) {
+    case 0: {
+        TData& data = FreshFullImage();
+        if (!ReadConfiguration(data, runner))
+            return 0;
+        CheckSavedImageLoadsBack(data);
+        (void)WriteConfiguration(data, runner);
+        return 0;
+    }
+    case 1:
+        (void)WriteConfiguration(FreshFullImage(), runner);
+        return 0;
+    case 2:
+        Identify(FreshFullImage(), runner);
+        return 0;
+    case 3: {
+        TData light(TImageVariant::Light, Host());
+        Identify(light, runner);
+        return 0;
+    }
+    default: {
+        TData light(TImageVariant::Light, Host());
+        RunMonitoring(light, runner, input.Byte());
+        return 0;
+    }
+    }
+}
