@@ -13,7 +13,8 @@ if(ZELVO_FUZZ)
     # build type, since the fuzzers live on runs per second; undefined behaviour ends the run
     # like a crash does, so every report is a finding rather than a line in the log.
     target_compile_options(zelvo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
-                                                   -fno-sanitize-recover=all -O2 -g -fno-omit-frame-pointer)
+                                                   -fno-sanitize-recover=all -O2 -g -fno-omit-frame-pointer
+                                                   -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/CoverageIgnore.txt)
     target_link_options(zelvo_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(zelvo_options INTERFACE "${CMAKE_BINARY_DIR}/generated")

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Require.h"
+#include "ResetImage.h"
 #include "TSilentRunner.h"
 #include "config/TData.h"
 #include "config/file/ConfigFile.h"
@@ -13,7 +14,8 @@
 using namespace zelvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    // One image for every run: each load resets it to factory values before it reads a record.
+    // One image for every run, as a new one whenever a run starts: a load that fails leaves
+    // it untouched.
     static TData data(TImageVariant::Full);
     static fuzz::TSilentRunner runner;
     const std::span input(bytes, size);
@@ -23,5 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::vector<std::uint8_t> saved = BuildFileBytes(data);
     fuzz::Require(LoadFileBytes(data, saved, runner).Ok(), "a saved file loads");
     fuzz::Require(BuildFileBytes(data) == saved, "a saved file loads and saves unchanged");
+    // A load that went through changed the image, and not only where a load starts afresh.
+    fuzz::ResetImage(data);
     return 0;
 }

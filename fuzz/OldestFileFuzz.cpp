@@ -6,6 +6,7 @@
 #include <span>
 
 #include "Require.h"
+#include "ResetImage.h"
 #include "TSilentRunner.h"
 #include "config/TData.h"
 #include "config/file/ConfigFile.h"
@@ -20,5 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const std::vector<std::uint8_t> saved = BuildFileBytes(data);
     fuzz::Require(LoadFileBytes(data, saved, runner).Ok(), "a saved file loads");
     fuzz::Require(BuildFileBytes(data) == saved, "a saved file loads and saves unchanged");
+    // A load that went through changed the image, and not only where a load starts afresh.
+    fuzz::ResetImage(data);
     return 0;
 }

@@ -15,6 +15,7 @@
 
 #include "ModelExchanges.h"
 #include "Require.h"
+#include "ResetImage.h"
 #include "TFuzzHost.h"
 #include "TFuzzInput.h"
 #include "TScriptedAnswers.h"
@@ -47,7 +48,7 @@ public:
 
 TData& FreshImage(fuzz::TFuzzHost& host) {
     static TData data(TImageVariant::Full, host);
-    data.SetFactoryValues(false);
+    fuzz::ResetImage(data);
     data.Engine().Start(0, Sequence::ReadFirst, Sequence::ReadEnd);
     return data;
 }

@@ -8,6 +8,7 @@
 //   3  identification on a light image;
 //   4  the monitoring loop of a light image with the flags of the next byte.
 // Whatever the exchange answers, every request fits the request buffer.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "ModelExchanges.h"
 #include "Require.h"
+#include "ResetImage.h"
 #include "TFuzzHost.h"
 #include "TFuzzInput.h"
 #include "TScriptedRunner.h"
@@ -34,15 +36,10 @@ fuzz::TFuzzHost& Host() {
     return host;
 }
 
-// The full image of every run, back at factory values and with no operation running.
+// The full image of every run, as a new one.
 TData& FreshFullImage() {
     static TData data(TImageVariant::Full, Host());
-    data.SetFactoryValues(false);
-    data.AccessLevel = Access::None;
-    TTransferEngine& engine = data.Engine();
-    engine.SetMonitor(false, engine.MonitorFlags);
-    engine.State = EngineState::Idle;
-    engine.AutoClose = false;
+    fuzz::ResetImage(data);
     return data;
 }
 
@@ -54,6 +51,7 @@ void CheckSavedImageLoadsBack(TData& data) {
     silent.GrantedLevel = data.AccessLevel;
     fuzz::Require(LoadFileBytes(loaded, saved, silent).Ok(), "a read image's file loads");
     fuzz::Require(BuildFileBytes(loaded) == saved, "a read image's file loads and saves unchanged");
+    fuzz::ResetImage(loaded);
 }
 
 void Identify(TData& data, fuzz::TScriptedRunner& runner) {
@@ -90,9 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         (void)WriteConfiguration(data, runner);
         return 0;
     }
-    case 1:
-        (void)WriteConfiguration(FreshFullImage(), runner);
+    case 1: {
+        // A new configuration for the exchange at hand: factory values for its capacities.
+        TData& data = FreshFullImage();
+        std::ranges::copy(model->Header(), data.Table(TTableId::CapacityHeader).begin());
+        data.UpdateVersion();
+        data.SetFactoryValues(true);
+        (void)WriteConfiguration(data, runner);
         return 0;
+    }
     case 2:
         Identify(FreshFullImage(), runner);
         return 0;
