@@ -63,14 +63,24 @@ int main(int argc, char** argv) {
     Append(udp, whole);
     Write(corpus / "udp_reassembly" / "datagrams.bin", udp);
 
-    // TCP: the model's answers in two pieces, then a quiet line for the answers of open length.
+    // TCP answers: a table part in two reads, an error status of open length after a quiet
+    // line, and an identification that may run longer than its least length.
+    TBytes gathering = {3, 2, 9, 0, 40, 0};
+    gathering.resize(gathering.size() + 39, 7);
+    Append(gathering, {0, 45});
+    gathering.resize(gathering.size() + 45, 8);
+    Append(gathering,
+           {2, 1, 0, 3, 5, 1, 2, 3, 1, 15, 3, 2, 15, 8, 0, 12, 0, 0x20, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1, 15});
+    Write(corpus / "tcp_answer" / "answers.bin", gathering);
+
+    // TCP session: the model's answers in two pieces, then a quiet line for the answers of open length.
     for (const std::uint8_t model : {0, 6}) {
         TBytes tcp = {model, 10};
         for (int step = 0; step < 300; ++step) {
             Append(tcp, {0, 0, static_cast<std::uint8_t>(step)});
             Append(tcp, {2, 15});
         }
-        Write(corpus / "tcp_answer" / ("model" + std::to_string(model) + ".bin"), tcp);
+        Write(corpus / "tcp_session" / ("model" + std::to_string(model) + ".bin"), tcp);
     }
 
     // Transfer: operation, model, then the model's answer to every request.
