@@ -14,18 +14,16 @@
 using namespace zelvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    // One image for every run, as a new one whenever a run starts: a load that fails leaves
-    // it untouched.
     static TData data(TImageVariant::Full);
     static fuzz::TSilentRunner runner;
     const std::span input(bytes, size);
     (void)InspectFileBytes(input);
+    fuzz::ClearExchangeTables(data); // the load resets the rest
     if (!LoadFileBytes(data, input, runner).Ok())
         return 0;
     const std::vector<std::uint8_t> saved = BuildFileBytes(data);
+    fuzz::ClearExchangeTables(data);
     fuzz::Require(LoadFileBytes(data, saved, runner).Ok(), "a saved file loads");
     fuzz::Require(BuildFileBytes(data) == saved, "a saved file loads and saves unchanged");
-    // A load that went through changed the image, and not only where a load starts afresh.
-    fuzz::ResetImage(data);
     return 0;
 }

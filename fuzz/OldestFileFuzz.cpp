@@ -16,12 +16,12 @@ using namespace zelvo;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static TData data(TImageVariant::Full);
     static fuzz::TSilentRunner runner;
+    fuzz::ClearExchangeTables(data); // the load resets the rest
     if (!LoadOldestFileBytes(data, std::span(bytes, size), runner).Ok())
         return 0;
     const std::vector<std::uint8_t> saved = BuildFileBytes(data);
+    fuzz::ClearExchangeTables(data);
     fuzz::Require(LoadFileBytes(data, saved, runner).Ok(), "a saved file loads");
     fuzz::Require(BuildFileBytes(data) == saved, "a saved file loads and saves unchanged");
-    // A load that went through changed the image, and not only where a load starts afresh.
-    fuzz::ResetImage(data);
     return 0;
 }

@@ -36,10 +36,9 @@ fuzz::TFuzzHost& Host() {
     return host;
 }
 
-// The full image of every run, as a new one.
-TData& FreshFullImage() {
+// The full image of every run.
+TData& FullImage() {
     static TData data(TImageVariant::Full, Host());
-    fuzz::ResetImage(data);
     return data;
 }
 
@@ -49,9 +48,9 @@ void CheckSavedImageLoadsBack(TData& data) {
     const std::vector<std::uint8_t> saved = BuildFileBytes(data);
     // The level the file is opened at is the user's answer, not part of what was read.
     silent.GrantedLevel = data.AccessLevel;
+    fuzz::ClearExchangeTables(loaded);
     fuzz::Require(LoadFileBytes(loaded, saved, silent).Ok(), "a read image's file loads");
     fuzz::Require(BuildFileBytes(loaded) == saved, "a read image's file loads and saves unchanged");
-    fuzz::ResetImage(loaded);
 }
 
 void Identify(TData& data, fuzz::TScriptedRunner& runner) {
@@ -81,7 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzz::TScriptedRunner runner(Host(), *model, input);
     switch (operation) {
     case 0: {
-        TData& data = FreshFullImage();
+        TData& data = FullImage();
+        fuzz::ClearExchangeTables(data); // the read resets the rest
         if (!ReadConfiguration(data, runner))
             return 0;
         CheckSavedImageLoadsBack(data);
@@ -90,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     }
     case 1: {
         // A new configuration for the exchange at hand: factory values for its capacities.
-        TData& data = FreshFullImage();
+        TData& data = FullImage();
+        fuzz::ClearExchangeTables(data);
         std::ranges::copy(model->Header(), data.Table(TTableId::CapacityHeader).begin());
         data.UpdateVersion();
         data.SetFactoryValues(true);
@@ -98,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         return 0;
     }
     case 2:
-        Identify(FreshFullImage(), runner);
+        fuzz::ResetImage(FullImage());
+        Identify(FullImage(), runner);
         return 0;
     case 3: {
         TData light(TImageVariant::Light, Host());
