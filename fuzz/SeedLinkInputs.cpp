@@ -86,7 +86,11 @@ int main(int argc, char** argv) {
     // Transfer: operation, model, then the model's answer to every request.
     Write(corpus / "transfer" / "read_new.bin", Script(0, 6, 1200));
     Write(corpus / "transfer" / "read_old.bin", Script(0, 0, 1200));
-    Write(corpus / "transfer" / "write_factory.bin", Script(1, 7, 600));
+    // A factory image's hardware is not the exchange's: the write stops at it and is told to
+    // ignore it (the third button).
+    TBytes factory = Script(1, 7, 600);
+    factory[5] = 2;
+    Write(corpus / "transfer" / "write_factory.bin", factory);
     Write(corpus / "transfer" / "identify_full.bin", Script(2, 3, 16));
     Write(corpus / "transfer" / "identify_light.bin", Script(3, 5, 16));
     TBytes monitor = Script(4, 6, 0);
