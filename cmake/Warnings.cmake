@@ -9,8 +9,12 @@ if(ZELVO_SANITIZE)
     target_link_options(zelvo_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(ZELVO_FUZZ)
-    # Coverage for the fuzzers and the sanitizers they report through.
-    target_compile_options(zelvo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -g)
+    # Coverage for the fuzzers and the sanitizers they report through. Optimised whatever the
+    # build type, since the fuzzers live on runs per second; undefined behaviour ends the run
+    # like a crash does, so every report is a finding rather than a line in the log.
+    target_compile_options(zelvo_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                                                   -fno-sanitize-recover=all -O2 -g -fno-omit-frame-pointer
+                                                   -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/CoverageIgnore.txt)
     target_link_options(zelvo_options INTERFACE -fsanitize=address,undefined)
 endif()
 target_include_directories(zelvo_options INTERFACE "${CMAKE_BINARY_DIR}/generated")

@@ -1,30 +1,29 @@
-// Feeds arbitrary bytes to the configuration file loaders: whatever the bytes, a load must
-// end with a result, never a crash, a hang or a write outside the image.
+// Feeds arbitrary bytes to the configuration file loader: whatever the bytes, a load must end
+// with a result, never a crash, a hang or a write outside the image; and a file that loads
+// saves to bytes that load again and save to the very same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "Require.h"
+#include "ResetImage.h"
+#include "TSilentRunner.h"
 #include "config/TData.h"
 #include "file/ConfigFile.h"
-#include "engine/TOperationRunner.h"
 
-namespace {
-
-class TSilentRunner : public zelvo::TOperationRunner {
-public:
-    zelvo::TModalResult RunTransferDialog(zelvo::TData&, const zelvo::TDialogSetup&) override {
-        return zelvo::TModalResult::Cancel;
-    }
-};
-
-} // namespace
+using namespace zelvo;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
-    static zelvo::TData data(zelvo::TImageVariant::Full);
-    TSilentRunner runner;
+    static TData data(TImageVariant::Full);
+    static fuzz::TSilentRunner runner;
     const std::span input(bytes, size);
-    (void)zelvo::LoadFileBytes(data, input, runner);
-    (void)zelvo::LoadOldestFileBytes(data, input, runner);
-    (void)zelvo::InspectFileBytes(input);
+    (void)InspectFileBytes(input);
+    fuzz::ClearExchangeTables(data); // the load resets the rest
+    if (!LoadFileBytes(data, input, runner).Ok())
+        return 0;
+    const std::vector<std::uint8_t> saved = BuildFileBytes(data);
+    fuzz::ClearExchangeTables(data);
+    fuzz::Require(LoadFileBytes(data, saved, runner).Ok(), "a saved file loads");
+    fuzz::Require(BuildFileBytes(data) == saved, "a saved file loads and saves unchanged");
     return 0;
 }

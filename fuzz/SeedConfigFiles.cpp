@@ -1,5 +1,6 @@
-// Writes seed inputs for the configuration file fuzzer: a current file, the same file in the
-// older format of 1-byte record lengths, and an oldest-layout file.
+// Writes the seed inputs of the file fuzzers under the corpus folder given: for the
+// configuration file, a current file and the same file in the older format of 1-byte record
+// lengths; for the oldest file, an oldest-layout file.
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -16,8 +17,10 @@ void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& b
 } // namespace
 
 int main(int argc, char** argv) {
-    const std::filesystem::path folder = argc > 1 ? argv[1] : "fuzz/corpus/config_file";
+    const std::filesystem::path corpus = argc > 1 ? argv[1] : "fuzz/corpus";
+    const std::filesystem::path folder = corpus / "config_file";
     std::filesystem::create_directories(folder);
+    std::filesystem::create_directories(corpus / "oldest_file");
     zelvo::TData data(zelvo::TImageVariant::Full);
     auto header = data.Table(zelvo::TTableId::CapacityHeader);
     header[2] = 8;
@@ -40,6 +43,6 @@ int main(int argc, char** argv) {
     }
     Write(folder / "format2.cfg", shortLengths);
 
-    Write(folder / "oldest.cfg", zelvo::test::TOldestFile().Bytes);
+    Write(corpus / "oldest_file" / "oldest.cfg", zelvo::test::TOldestFile().Bytes);
     return 0;
 }
