@@ -79,7 +79,7 @@ void TData::SetFactoryValues(bool keepCounts) {
         return;
     for (const TTableRow& row : TableCatalogue)
         if (std::ranges::find(KeptTables, row.Id) == KeptTables.end())
-            std::ranges::fill(Table(row.Id), 0);
+            std::ranges::fill(Table(row.Id), std::uint8_t{0}); // a byte value: filled as one block
     OlderPhoneExtras.fill(0);
 
     FactoryGlobalSettings(Table(TTableId::GlobalSettings));

@@ -127,11 +127,17 @@ void TTransferEngine::ShowProgress(int blockId) {
     view->SetProgressRange(0, SequenceEnd - SequenceFirst);
     view->SetProgress(SequenceIndex - SequenceFirst);
     const std::string title = Trimmed(Text(7000 + blockId));
-    TPartCount parts;
-    if (const TBlock* block = FindBlock(blockId)) {
-        const TBlockCall call{Data, *this, blockId, Part, Mode};
-        parts = block->PartsToCarry(call);
+    // A block's parts are counted when it starts; later parts only move the position.
+    if (Part == 0) {
+        ShownParts = {};
+        if (const TBlock* block = FindBlock(blockId)) {
+            const TBlockCall call{Data, *this, blockId, Part, Mode};
+            ShownParts = block->PartsToCarry(call);
+        }
+    } else {
+        ShownParts.Position = std::min<std::size_t>(static_cast<std::size_t>(Part) + 1, ShownParts.Count);
     }
+    const TPartCount& parts = ShownParts;
     if (parts.Count > 1)
         view->SetSecondLine(WithArgs(Text(parts.Lines ? 9709 : 9710),
                                    {title, std::to_string(parts.Position), std::to_string(parts.Count)}));

@@ -101,6 +101,7 @@ private:
 
     TData& Data;
     std::array<int, Sequence::MonitorEnd - Sequence::MonitorFirst> MonitorPositions{};
+    TPartCount ShownParts; // of the block whose title the dialog shows
 };
 
 } // namespace zelvo
