@@ -1,5 +1,5 @@
 # Fails when sources hold lines a part of the program must not have: headers a layer must
-# not include, or byte access where only field specifications may reach the tables.
+# not include, or byte access where only field declarations may reach the tables.
 # Usage: cmake -DDIR=<dir> -DPATTERN=<regex> -DWHAT=<what is checked> -DSTAMP=<file> -P CheckLayer.cmake
 file(GLOB_RECURSE sources "${DIR}/*.h" "${DIR}/*.cpp")
 set(offenders "")

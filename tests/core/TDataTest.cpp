@@ -294,7 +294,7 @@ TEST(TData, SystemPhoneKeysStopBeforeTheRecordsOtherSettings) {
 }
 
 // The factory values and default records, table by table, as checksums of their bytes: a change
-// in how they are written (through field specifications, say) must not change a byte. The
+// in how they are written (through field declarations, say) must not change a byte. The
 // image's version is the program's own, so its version-stamped bytes are left out.
 TEST(TData, FactoryValuesAndDefaultRecordsKeepTheirBytes) {
     TData data(TImageVariant::Full);

@@ -45,7 +45,7 @@ struct TField {
 };
 
 // Whether a field lies inside one record of its table (inside the table, for tables without
-// records): every field specification is checked with it when it is compiled.
+// records): every field declaration is checked with it when it is compiled.
 constexpr bool FitsItsRecord(const TField& field) {
     const TTableRow& row = TableRow(field.Table);
     const std::size_t record = row.RecordSize != 0 ? row.RecordSize : row.Size;

@@ -26,8 +26,8 @@ constexpr TCommandRow CommandRows[] = {
 
 } // namespace
 
-TCheckMatrix::TCheckMatrix(QWidget* page, std::vector<TMatrixColumn> columns) : Specs(std::move(columns)) {
-    Grid = new QTableWidget(0, static_cast<int>(Specs.size()), page);
+TCheckMatrix::TCheckMatrix(QWidget* page, std::vector<TMatrixColumn> columns) : ColumnList(std::move(columns)) {
+    Grid = new QTableWidget(0, static_cast<int>(ColumnList.size()), page);
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -105,7 +105,7 @@ void TCheckMatrix::SetEditable(bool editable) {
 
 void TCheckMatrix::ApplyHeadings(const TNLS& texts) {
     QStringList headings;
-    for (const TMatrixColumn& column : Specs) {
+    for (const TMatrixColumn& column : ColumnList) {
         const QString text = QString::fromStdString(texts.CommonText(column.HeadingTag, false));
         headings << (text.isEmpty() ? QString::fromUtf8(column.Design) : text);
     }

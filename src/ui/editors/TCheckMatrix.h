@@ -45,11 +45,11 @@ public:
     void SetEditable(bool editable);
     void ApplyHeadings(const class TNLS& texts);
 
-    const std::vector<TMatrixColumn>& Columns() const { return Specs; }
+    const std::vector<TMatrixColumn>& Columns() const { return ColumnList; }
     const std::vector<std::size_t>& Records() const { return RowRecords; }
 
 private:
-    std::vector<TMatrixColumn> Specs;
+    std::vector<TMatrixColumn> ColumnList;
     std::vector<std::size_t> RowRecords;
     QTableWidget* Grid;
     QMenu* Menu;
