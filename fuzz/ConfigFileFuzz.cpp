@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "Require.h"
+#include "FileRoundTrip.h"
 #include "ResetImage.h"
 #include "TSilentRunner.h"
 #include "config/TData.h"
@@ -21,9 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     fuzz::ClearExchangeTables(data); // the load resets the rest
     if (!LoadFileBytes(data, input, runner).Ok())
         return 0;
-    const std::vector<std::uint8_t> saved = BuildFileBytes(data);
-    fuzz::ClearExchangeTables(data);
-    fuzz::Require(LoadFileBytes(data, saved, runner).Ok(), "a saved file loads");
-    fuzz::Require(BuildFileBytes(data) == saved, "a saved file loads and saves unchanged");
+    fuzz::RequireSaveLoadRoundTrip(data, runner);
     return 0;
 }

@@ -53,6 +53,17 @@ std::vector<std::uint8_t> StagedList(const std::vector<std::uint8_t>& record, st
 
 class OlderExchange : public ::testing::TestWithParam<std::uint16_t> {};
 
+// A configuration read whole from an older exchange of the test's version.
+struct TReadFromOlder {
+    explicit TReadFromOlder(std::uint16_t version) : Model(sim::TExchangeSetup{.Version = version}), Runner(Host, Model) {
+        EXPECT_TRUE(ReadConfiguration(Data, Runner));
+    }
+    sim::TExchangeModel Model;
+    test::TTestHost Host;
+    TData Data{TImageVariant::Full, Host};
+    test::TModelRunner Runner;
+};
+
 TEST_P(OlderExchange, ReadConvertsTheOlderLayouts) {
     sim::TExchangeSetup setup{.Version = GetParam(),
                               .InternalLines = 10,
@@ -168,16 +179,10 @@ TEST_P(OlderExchange, ReadConvertsTheOlderLayouts) {
 }
 
 TEST_P(OlderExchange, WritingIsRefusedBeforeAnythingIsSent) {
-    sim::TExchangeSetup setup;
-    setup.Version = GetParam();
-    sim::TExchangeModel model(setup);
-    test::TTestHost host;
-    TData data(TImageVariant::Full, host);
-    test::TModelRunner runner(host, model);
-    ASSERT_TRUE(ReadConfiguration(data, runner));
-    WriteConfiguration(data, runner);
-    EXPECT_TRUE(model.WritesByBlock.empty());
-    EXPECT_EQ(runner.LastView->Second, T(2052));
+    TReadFromOlder read(GetParam());
+    WriteConfiguration(read.Data, read.Runner);
+    EXPECT_TRUE(read.Model.WritesByBlock.empty());
+    EXPECT_EQ(read.Runner.LastView->Second, T(2052));
 }
 
 // An exchange that answers the identification with status 0x80 must not get past the refusal:
@@ -186,22 +191,16 @@ TEST_P(OlderExchange, WritingIsRefusedBeforeAnythingIsSent) {
 TEST_P(OlderExchange, AStatusOf0x80NeverSkipsTheRefusal) {
     for (const int times : {1, -1}) {
         SCOPED_TRACE(times == 1 ? "the first answer" : "every answer");
-        sim::TExchangeSetup setup;
-        setup.Version = GetParam();
-        sim::TExchangeModel model(setup);
-        test::TTestHost host;
-        TData data(TImageVariant::Full, host);
-        test::TModelRunner runner(host, model);
-        ASSERT_TRUE(ReadConfiguration(data, runner));
-        data.AccessLevel = Access::Supervisor;
-        model.AddFault({sim::TFaultKind::Status, -1, -1, times, 0x80});
-        runner.Sent.clear();
-        WriteConfiguration(data, runner);
-        EXPECT_TRUE(model.WritesByBlock.empty());
-        for (const auto& sent : runner.Sent)
+        TReadFromOlder read(GetParam());
+        read.Data.AccessLevel = Access::Supervisor;
+        read.Model.AddFault({sim::TFaultKind::Status, -1, -1, times, 0x80});
+        read.Runner.Sent.clear();
+        WriteConfiguration(read.Data, read.Runner);
+        EXPECT_TRUE(read.Model.WritesByBlock.empty());
+        for (const auto& sent : read.Runner.Sent)
             EXPECT_NE(sent.Payload.front(), 1) << "a write request went out";
         if (times == 1) {
-            EXPECT_EQ(runner.LastView->Second, T(2052)); // refused once the exchange answered properly
+            EXPECT_EQ(read.Runner.LastView->Second, T(2052)); // refused once the exchange answered properly
         }
     }
 }

@@ -20,12 +20,12 @@ std::uint32_t DosDateTime(std::chrono::system_clock::time_point when) {
     return (date << 16) | time;
 }
 
-std::optional<TDateTimeParts> DecodeDosDateTime(std::uint32_t packed) {
+std::optional<TDosDateTimeParts> DecodeDosDateTime(std::uint32_t packed) {
     if (packed == 0)
         return std::nullopt;
     const std::uint32_t date = packed >> 16;
     const std::uint32_t time = packed & 0xFFFF;
-    TDateTimeParts parts{static_cast<int>(1980 + (date >> 9)), static_cast<int>((date >> 5) & 0x0F),
+    TDosDateTimeParts parts{static_cast<int>(1980 + (date >> 9)), static_cast<int>((date >> 5) & 0x0F),
                          static_cast<int>(date & 0x1F), static_cast<int>(time >> 11),
                          static_cast<int>((time >> 5) & 0x3F), static_cast<int>(2 * (time & 0x1F))};
     static constexpr int DaysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

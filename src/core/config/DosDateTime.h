@@ -11,10 +11,10 @@ namespace zelvo {
 // second / 2).
 std::uint32_t DosDateTime(std::chrono::system_clock::time_point when);
 
-struct TDateTimeParts {
+struct TDosDateTimeParts {
     int Year, Month, Day, Hour, Minute, Second;
 };
 // The parts of a file date; nothing when it is 0 or no valid date and time.
-std::optional<TDateTimeParts> DecodeDosDateTime(std::uint32_t packed);
+std::optional<TDosDateTimeParts> DecodeDosDateTime(std::uint32_t packed);
 
 } // namespace zelvo

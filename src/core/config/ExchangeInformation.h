@@ -29,8 +29,8 @@ struct TExchangeInformation {
     std::string Ram;
     std::string Flash;
     // The last changes written at each level; empty when the stamp is no valid date.
-    std::optional<TDateTimeParts> UserChange;
-    std::optional<TDateTimeParts> SupervisorChange;
+    std::optional<TDosDateTimeParts> UserChange;
+    std::optional<TDosDateTimeParts> SupervisorChange;
 };
 
 TExchangeInformation ExchangeInformationOf(const TData& data);

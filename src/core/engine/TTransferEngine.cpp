@@ -110,13 +110,13 @@ bool TTransferEngine::MovesWholeConfiguration() const {
            (SequenceFirst == Sequence::WriteFirst && SequenceEnd == Sequence::WriteEnd);
 }
 
-namespace {
-std::string Trimmed(std::string text) {
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
+std::string TTransferEngine::BlockTitle(int blockId) const {
+    // The titles keep the blanks the first line puts before a part number.
+    std::string title = Text(7000 + blockId);
+    while (!title.empty() && title.back() == ' ')
+        title.pop_back();
+    return title;
 }
-} // namespace
 
 void TTransferEngine::ShowProgress(int blockId) {
     TTransferView* view = View();
@@ -126,7 +126,7 @@ void TTransferEngine::ShowProgress(int blockId) {
         view->SetStyle(DialogStyle::WithProgress, 1);
     view->SetProgressRange(0, SequenceEnd - SequenceFirst);
     view->SetProgress(SequenceIndex - SequenceFirst);
-    const std::string title = Trimmed(Text(7000 + blockId));
+    const std::string title = BlockTitle(blockId);
     // A block's parts are counted when it starts; later parts only move the position.
     if (Part == 0) {
         ShownParts = {};

@@ -85,6 +85,8 @@ public:
     TTransferView* View() const;
     std::string Text(int id) const;
     std::string CommonText(int id) const;
+    // A block's title without the blanks it carries for the dialog's first line.
+    std::string BlockTitle(int blockId) const;
     // "text 2022 <exchange version>    text 2023 <program version>"
     std::string VersionLine() const;
 

@@ -53,9 +53,7 @@ std::vector<int> MissingBlocks(const TData& data) {
 
 std::string IncompleteText(const TData& data, int textId) {
     const std::vector<int> missing = MissingBlocks(data);
-    std::string title = missing.empty() ? std::string() : data.Host().Texts().GetText(7000 + missing.front());
-    while (!title.empty() && title.back() == ' ')
-        title.pop_back();
+    const std::string title = missing.empty() ? std::string() : data.Engine().BlockTitle(missing.front());
     return WithArgs(data.Host().Texts().GetText(textId), {title});
 }
 

@@ -52,21 +52,19 @@ void TMainForm::Import() {
     BeginTransfer(&image);
     const bool read = ReadConfiguration(image, Runner());
     EndTransfer();
-    // A read that ended while the exchange was still being identified brought nothing.
-    if (!read && !ReadReceivedTables(image)) {
+    const auto discard = [&] {
         DiscardWindow(window);
         CloseLinkAfterCommand(openedHere);
         UpdateMenuItems();
-        return;
-    }
+    };
+    // A read that ended while the exchange was still being identified brought nothing.
+    if (!read && !ReadReceivedTables(image))
+        return discard();
     if (read) {
         AskPassword(image, Runner(), 2001, false);
         if (image.AccessLevel == Access::None) {
             TQuestions::Inform(this, Text(2001), Text(9705), QMessageBox::Warning);
-            DiscardWindow(window);
-            CloseLinkAfterCommand(openedHere);
-            UpdateMenuItems();
-            return;
+            return discard();
         }
         window->ReloadPage();
         LogSiteEvent("Read params (" + LevelName(image.AccessLevel) + ")");

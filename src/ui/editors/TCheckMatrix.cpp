@@ -6,6 +6,7 @@
 #include <QTableWidget>
 
 #include "widgets/Tags.h"
+#include "widgets/TTranslator.h"
 #include "text/TNLS.h"
 
 namespace zelvo {
@@ -64,7 +65,7 @@ void TCheckMatrix::SetRows(const std::vector<std::size_t>& records, const QStrin
     for (int r = 0; r < Grid->rowCount(); ++r)
         for (int c = 0; c < Grid->columnCount(); ++c) {
             auto* item = new QTableWidgetItem;
-            item->setFlags(Editable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
+            item->setFlags(CellFlags());
             item->setCheckState(Qt::Unchecked);
             Grid->setItem(r, c, item);
         }
@@ -100,15 +101,13 @@ void TCheckMatrix::SetEditable(bool editable) {
     for (int r = 0; r < Grid->rowCount(); ++r)
         for (int c = 0; c < Grid->columnCount(); ++c)
             if (QTableWidgetItem* item = Grid->item(r, c))
-                item->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable);
+                item->setFlags(CellFlags());
 }
 
 void TCheckMatrix::ApplyHeadings(const TNLS& texts) {
     QStringList headings;
-    for (const TMatrixColumn& column : ColumnList) {
-        const QString text = QString::fromStdString(texts.CommonText(column.HeadingTag, false));
-        headings << (text.isEmpty() ? QString::fromUtf8(column.Design) : text);
-    }
+    for (const TMatrixColumn& column : ColumnList)
+        headings << CommonCaption(texts, column.HeadingTag, column.Design);
     Grid->setHorizontalHeaderLabels(headings);
 }
 

@@ -49,6 +49,11 @@ public:
     const std::vector<std::size_t>& Records() const { return RowRecords; }
 
 private:
+    // A box a person can tick only while the matrix is editable.
+    Qt::ItemFlags CellFlags() const {
+        return Editable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable;
+    }
+
     std::vector<TMatrixColumn> ColumnList;
     std::vector<std::size_t> RowRecords;
     QTableWidget* Grid;

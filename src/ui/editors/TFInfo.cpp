@@ -34,7 +34,7 @@ enum : int {
 
 QString Windows1250(const std::string& text) { return QString::fromStdString(Cp1250ToUtf8(text)); }
 
-QString DateText(const std::optional<TDateTimeParts>& parts) {
+QString DateText(const std::optional<TDosDateTimeParts>& parts) {
     if (!parts)
         return {};
     const QDateTime when(QDate(parts->Year, parts->Month, parts->Day), QTime(parts->Hour, parts->Minute, parts->Second));

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "editors/FitGrid.h"
+#include "widgets/TTranslator.h"
 #include "text/TNLS.h"
 
 namespace zelvo {
@@ -84,10 +85,8 @@ void TLineGrid::ChainTabOrder() {
 
 void TLineGrid::ApplyHeadings(const TNLS& texts) {
     QStringList headings;
-    for (const TLineColumn& column : Columns) {
-        const QString text = QString::fromStdString(texts.CommonText(column.HeadingTag, false));
-        headings << (text.isEmpty() ? QString::fromUtf8(column.Design) : text);
-    }
+    for (const TLineColumn& column : Columns)
+        headings << CommonCaption(texts, column.HeadingTag, column.Design);
     Grid->setHorizontalHeaderLabels(headings);
 }
 

@@ -63,6 +63,11 @@ void SetHint(QWidget* control, const QString& hint) {
 
 } // namespace
 
+QString CommonCaption(const TNLS& texts, int tag, const char* design) {
+    const QString text = QString::fromStdString(texts.CommonText(tag, false));
+    return text.isEmpty() ? QString::fromUtf8(design) : text;
+}
+
 std::optional<QString> TTranslator::Text(TNlsSection section, int key) const {
     const auto text = Nls.Lookup(section, key);
     if (!text)

@@ -28,6 +28,10 @@ class QWidget;
 
 namespace zelvo {
 
+// The caption of a tag in section "Common" of the open language file, or the design-time
+// caption when the file has none (grid headings, which carry no tag of their own).
+QString CommonCaption(const TNLS& texts, int tag, const char* design);
+
 class TTranslator {
 public:
     explicit TTranslator(TNLS& nls) : Nls(nls) {}
