@@ -2,9 +2,10 @@
 // saves pictures of the main window, the configuration window and the communication dialog,
 // for a person to look at.
 //
-//   zelvo_screenshots --port PORT --out FOLDER [--language CODE] [--topic TOPIC]
+//   zelvo_screenshots --port PORT --out FOLDER [--language CODE] [--topic TOPIC] [--user]
 //
-// With --topic the page of that topic is pictured too, as page-TOPIC.png.
+// With --topic the page of that topic is pictured too, as page-TOPIC.png; with --user the
+// configuration is opened at the user level instead of the supervisor's.
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption out("out", "Folder for the pictures.", "FOLDER");
     const QCommandLineOption language("language", "Language code.", "CODE", "Eng");
     const QCommandLineOption topic("topic", "A topic whose page is pictured as well.", "TOPIC");
-    parser.addOptions({port, out, language, topic});
+    const QCommandLineOption user("user", "Log on at the user level.");
+    parser.addOptions({port, out, language, topic, user});
     parser.process(application);
     const QDir folder(parser.value(out));
     QDir().mkpath(folder.path());
@@ -53,7 +55,8 @@ int main(int argc, char** argv) {
     // The password dialog gets the factory supervisor password of the simulator's exchange.
     // The second read is cancelled halfway, to picture an incomplete configuration.
     bool cancelHalfway = false;
-    TDataForm::OnShown = [&folder, &cancelHalfway](TDataForm& form) {
+    const bool atUserLevel = parser.isSet(user);
+    TDataForm::OnShown = [&folder, &cancelHalfway, atUserLevel](TDataForm& form) {
         if (!(form.Style() & DialogStyle::Password)) {
             // Pictured while it moves, with its progress bar part-way.
             const QString name = cancelHalfway ? "transfer-dialog-cancelled.png" : "transfer-dialog.png";
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
             return;
         }
         form.grab().save(folder.filePath("password-dialog.png"));
-        form.UserList()->setCurrentIndex(1);
+        form.UserList()->setCurrentIndex(atUserLevel ? 0 : 1);
         form.PasswordEdit()->setText("4629");
         form.Button(TButtonSlot::First)->click();
     };
