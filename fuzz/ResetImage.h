@@ -29,6 +29,15 @@ inline void ClearExchangeTables(TData& data) {
     engine.AutoClose = false;
 }
 
+// Every table blank (zeros), the exchange's tables as a new image has them: the same start for
+// every run at a fraction of a factory reset's cost, for targets where what the tables hold is
+// beside the point.
+inline void BlankImage(TData& data) {
+    for (const TTableRow& row : TableCatalogue)
+        std::ranges::fill(data.Table(row.Id), std::uint8_t{0});
+    ClearExchangeTables(data);
+}
+
 // The whole image as a new one.
 inline void ResetImage(TData& data) {
     ClearExchangeTables(data);

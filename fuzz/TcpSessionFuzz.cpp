@@ -48,7 +48,8 @@ public:
 
 TData& FreshImage(fuzz::TFuzzHost& host) {
     static TData data(TImageVariant::Full, host);
-    fuzz::ResetImage(data);
+    // What the tables hold does not steer how answers are gathered.
+    fuzz::BlankImage(data);
     data.Engine().Start(0, Sequence::ReadFirst, Sequence::ReadEnd);
     return data;
 }

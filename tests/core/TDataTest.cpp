@@ -243,17 +243,18 @@ TEST(TData, CountsAreClampedToTheTables) {
 
 TEST(TData, InternalLinesSortByNumberTextWithEmptyNumbersLast) {
     TData data(TImageVariant::Full);
-    data.Table(TTableId::CapacityHeader)[2] = 6;
+    data.Table(TTableId::CapacityHeader)[2] = 7;
     PutNumber(data, 0, "2");
     PutNumber(data, 1, "");
     PutNumber(data, 2, "11");
     PutNumber(data, 3, "100");
     PutNumber(data, 4, "");
     PutNumber(data, 5, "*1");
+    PutNumber(data, 6, "10");
     data.SortInternalLines();
-    // "*" is code 11 but sorts by its character, before the digits.
-    const std::vector<std::uint8_t> expected = {5, 3, 2, 0, 1, 4};
-    EXPECT_EQ(std::vector<std::uint8_t>(data.InternalLineOrder.begin(), data.InternalLineOrder.begin() + 6), expected);
+    // "*" is code 11 but sorts by its character, before the digits; a prefix sorts first.
+    const std::vector<std::uint8_t> expected = {5, 6, 3, 2, 0, 1, 4};
+    EXPECT_EQ(std::vector<std::uint8_t>(data.InternalLineOrder.begin(), data.InternalLineOrder.begin() + 7), expected);
 }
 
 TEST(TData, NormaliseFixesNamesBitsAndOlderRevisions) {

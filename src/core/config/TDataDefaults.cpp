@@ -37,17 +37,19 @@ bool IsAudioPort(const TData& data, std::size_t line) {
 
 void TData::InitInternalLines(std::size_t count, std::size_t first, bool assignNumbers) {
     const std::size_t last = LastRecord(count, first, MaxInternalLines);
-    for (std::size_t n = first; n < last; ++n) {
-        Clear(Record(TTableId::InternalLines, n));
-        Clear(Record(TTableId::InternalLineServices, n));
-        Clear(Record(TTableId::InternalLineNumbers, n));
-        Clear(Record(TTableId::InternalLineDdi, n));
-        // The line's columns in the other kinds' tables; their bit sets stay as they are.
-        for (std::size_t e = 0; e < MaxExternalLines; ++e)
-            SetBe16(Record(TTableId::ExternalLineAccess, e), 10 + 2 * n, 0);
-        for (std::size_t i = 0; i < MaxIsdnLines; ++i)
-            SetBe16(Record(TTableId::IsdnLineAccess, i), 59 + 2 * n, 0);
+    if (first >= last)
+        return;
+    for (const TTableId table : {TTableId::InternalLines, TTableId::InternalLineServices,
+                                 TTableId::InternalLineNumbers, TTableId::InternalLineDdi}) {
+        const std::size_t size = TableRow(table).RecordSize;
+        Clear(Table(table).subspan(first * size, (last - first) * size));
     }
+    // The lines' columns (16 bits each) in the other kinds' tables; their bit sets stay as
+    // they are.
+    for (std::size_t e = 0; e < MaxExternalLines; ++e)
+        Clear(Record(TTableId::ExternalLineAccess, e).subspan(10 + 2 * first, 2 * (last - first)));
+    for (std::size_t i = 0; i < MaxIsdnLines; ++i)
+        Clear(Record(TTableId::IsdnLineAccess, i).subspan(59 + 2 * first, 2 * (last - first)));
     int number = 11;
     for (std::size_t n = first; n < last; ++n) {
         auto a = Record(TTableId::InternalLines, n);

@@ -13,30 +13,34 @@ namespace {
 
 // Numbers compare as byte strings, the shorter first when it is a prefix of the other, so
 // "100" < "11" < "2". An empty number sorts after every number, among the empties by index.
-std::string SortKey(ConstBytes number, std::size_t index) {
-    std::string key = CodesToText(number, 4);
-    if (key.empty())
-        key = {static_cast<char>(0xFF), static_cast<char>(index)};
+// A key holds the four symbols high byte first with zeros after the last one (no symbol is
+// zero, so a prefix sorts first); an empty number's key is 0xFF and its index, and no symbol
+// is 0xFF. One integer per line keeps the sort cheap: it runs on every factory reset.
+std::uint64_t SortKey(ConstBytes number, std::size_t index) {
+    std::uint64_t key = 0;
+    std::size_t length = 0;
+    for (; length < 4 && length < number.size(); ++length) {
+        const char symbol = SymbolOfCode(number[length]);
+        if (symbol == 0)
+            break;
+        key |= std::uint64_t{static_cast<unsigned char>(symbol)} << (8 * (4 - length));
+    }
+    if (length == 0)
+        key = std::uint64_t{0xFF} << 32 | std::uint64_t{static_cast<std::uint8_t>(index)} << 24;
     return key;
 }
 
 template <std::size_t N>
 void SortByNumbers(std::array<std::uint8_t, N>& order, std::size_t count, const TData& data, TTableId numbers) {
     order.fill(0);
-    std::vector<std::string> keys(count);
+    std::array<std::uint64_t, N> keys{};
     std::vector<std::uint8_t> indexes(count);
     for (std::size_t i = 0; i < count; ++i) {
         keys[i] = SortKey(data.Record(numbers, i), i);
         indexes[i] = static_cast<std::uint8_t>(i);
     }
     // Equal numbers keep line order, so the result never depends on the sort's whims.
-    std::stable_sort(indexes.begin(), indexes.end(), [&](std::uint8_t a, std::uint8_t b) {
-        const auto& ka = keys[a];
-        const auto& kb = keys[b];
-        return std::lexicographical_compare(ka.begin(), ka.end(), kb.begin(), kb.end(), [](char x, char y) {
-            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
-    });
+    std::ranges::stable_sort(indexes, [&](std::uint8_t a, std::uint8_t b) { return keys[a] < keys[b]; });
     std::ranges::copy(indexes, order.begin());
 }
 

@@ -31,8 +31,9 @@ TPartCount TTableBlock::PartsToCarry(const TBlockCall& call) const {
     TPartCount parts;
     if (!Moves(call))
         return parts;
-    // Part numbers are one byte on the wire; a block may leave some out.
-    for (std::size_t part = 0; part < 256; ++part)
+    // A block may leave parts out below its bound.
+    const std::size_t bound = PartBound(call);
+    for (std::size_t part = 0; part < bound; ++part)
         if (HasPart(call, part)) {
             ++parts.Count;
             if (part <= call.Part)
@@ -42,8 +43,12 @@ TPartCount TTableBlock::PartsToCarry(const TBlockCall& call) const {
     return parts;
 }
 
+std::size_t TTableBlock::PartBound(const TBlockCall& call) const {
+    return std::min<std::size_t>(PartCount(call), 256);
+}
+
 bool TTableBlock::HasPart(const TBlockCall& call, std::size_t part) const {
-    return part < PartCount(call);
+    return part < PartBound(call);
 }
 
 std::size_t TTableBlock::ImagePartOffset(std::size_t part) const {

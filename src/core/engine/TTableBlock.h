@@ -35,7 +35,11 @@ public:
 
     // Whether the block travels at all for this call (version limits, modes).
     virtual bool Moves(const TBlockCall& call) const;
-    // Whether part p exists for this call.
+    // Every part this call may carry lies below this number (part numbers are one byte on the
+    // wire); by default the parts the table's rule makes.
+    virtual std::size_t PartBound(const TBlockCall& call) const;
+    // Whether part p exists for this call: below the bound, unless an override leaves it out.
+    // An override only ever leaves parts out, so counting parts never looks past the bound.
     virtual bool HasPart(const TBlockCall& call, std::size_t part) const;
     // Bytes of part p on the wire.
     virtual std::size_t WirePartSize(const TBlockCall& call, std::size_t part) const;

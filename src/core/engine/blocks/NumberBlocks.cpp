@@ -20,8 +20,8 @@ public:
     std::size_t SymbolsPerLine(const TBlockCall& call) const {
         return (Id == 14 && call.LayoutVersion() < FourSymbolNumbersFrom) ? 3 : 4;
     }
-    bool HasPart(const TBlockCall& call, std::size_t part) const override {
-        return part == 0 && call.Data.InternalLineCount() > 0;
+    std::size_t PartBound(const TBlockCall& call) const override {
+        return call.Data.InternalLineCount() > 0 ? 1 : 0;
     }
     std::size_t WirePartSize(const TBlockCall& call, std::size_t) const override {
         return SymbolsPerLine(call) * call.Data.InternalLineCount();

@@ -39,6 +39,7 @@ bool PartInUse(const TData& data, std::size_t part) {
 class TSpeedDialPoolBlock : public TTableBlock {
 public:
     TSpeedDialPoolBlock() : TTableBlock(24, TTableId::SpeedDialPool, TPartRule::Slices, PoolPart) {}
+    std::size_t PartBound(const TBlockCall&) const override { return PoolParts; }
     bool HasPart(const TBlockCall& call, std::size_t part) const override {
         if (part >= PoolParts)
             return false;

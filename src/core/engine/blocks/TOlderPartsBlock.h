@@ -16,8 +16,8 @@ public:
 
     static bool Older(const TBlockCall& call) { return UsesOlderDialLayouts(call.EffectiveLayoutVersion()); }
 
-    bool HasPart(const TBlockCall& call, std::size_t part) const override {
-        return Older(call) ? part < OlderLayout::Parts : TTableBlock::HasPart(call, part);
+    std::size_t PartBound(const TBlockCall& call) const override {
+        return Older(call) ? OlderLayout::Parts : TTableBlock::PartBound(call);
     }
     bool PartFits(const TBlockCall& call, std::size_t part) const override {
         return Older(call) ? part < OlderLayout::Parts : TTableBlock::PartFits(call, part);
