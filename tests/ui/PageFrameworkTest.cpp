@@ -163,11 +163,11 @@ public:
         auto* form = new QFormLayout;
         layout->addLayout(form);
         static const std::vector<TFormRow> rows = {
-            {7001, "Doba", TFormKind::Number, TField::Byte(TTableId::GlobalSettings, 9), {0, 2550, 10, 200, 0}},
+            {7001, "Doba", TFormKind::Number, TField::Byte(TTableId::GlobalSettings, 9).InRange(0, 2550, 10).Factory(200)},
             {7002, "Zapnuto", TFormKind::Check, TField::Bit(TTableId::GlobalSettings, 11, 0x04)},
-            {7003, "Volba", TFormKind::Selector, TField::Byte(TTableId::GlobalSettings, 12), {},
+            {7003, "Volba", TFormKind::Selector, TField::Byte(TTableId::GlobalSettings, 12),
              {{"ten", 10}, {"twenty", 20}}},
-            {7004, "Číslo", TFormKind::Digits, TField::Symbols(TTableId::EmergencyNumbers, 0, 5), {}, {},
+            {7004, "Číslo", TFormKind::Digits, TField::Symbols(TTableId::EmergencyNumbers, 0, 5), {},
              TInputLevel::EveryLevel},
         };
         Controls = AddForm(form, rows);

@@ -3,17 +3,13 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "config/fields/InternalLineFields.h"
 
 namespace zelvo {
 
 namespace {
 
 constexpr std::uint8_t Unused = 0xFF;
-
-void Fill(Bytes record, std::size_t from, std::size_t to, std::uint8_t value) {
-    std::fill(record.begin() + static_cast<std::ptrdiff_t>(from), record.begin() + static_cast<std::ptrdiff_t>(to) + 1,
-              value);
-}
 
 void Clear(Bytes bytes) {
     std::ranges::fill(bytes, 0);
@@ -52,32 +48,14 @@ void TData::InitInternalLines(std::size_t count, std::size_t first, bool assignN
         Clear(Record(TTableId::IsdnLineAccess, i).subspan(59 + 2 * first, 2 * (last - first)));
     int number = 11;
     for (std::size_t n = first; n < last; ++n) {
-        auto a = Record(TTableId::InternalLines, n);
-        a[0] = 15;
-        a[1] = 4;
-        WriteName(a.subspan(2, 14), " Beze jmena");
-        a[16] = 1;
-        a[17] = 1;
-        a[18] = 2;
-        Fill(a, 19, 21, Unused);
-        a[25] = 20;
-        a[26] = 10;
-        Fill(a, 28, 35, Unused);
-        a[36] = 3;
-        a[39] = a[41] = a[42] = a[43] = Unused;
-
-        auto b = Record(TTableId::InternalLineServices, n);
-        const auto password = TextToCodes("4629", 4);
-        std::ranges::copy(password, b.begin());
-        Fill(b, 4, 7, Unused);
-        Fill(b, 41, 44, 0x99);
-        b[45] = b[46] = Unused;
+        for (const TField& field : InternalLineFieldList)
+            WriteFactoryValue(*this, {field, n});
 
         if (!assignNumbers || IsAudioPort(*this, n))
             continue;
-        const auto codes = TextToCodes(std::to_string(number), 4); // two symbols, then zeros
-        std::ranges::copy(codes, Record(TTableId::InternalLineNumbers, n).begin());
-        std::ranges::copy(codes, Record(TTableId::InternalLineDdi, n).begin());
+        const std::string symbols = std::to_string(number); // two symbols, then zeros
+        WriteText(*this, {InternalLineNumber::Number, n}, symbols);
+        WriteText(*this, {InternalLineNumber::Ddi, n}, symbols);
         ++number;
         if (number % 10 == 0)
             ++number;

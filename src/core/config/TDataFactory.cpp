@@ -34,24 +34,24 @@ constexpr std::array<std::string_view, 120> FactoryServiceNumbers = {
     "#95",  "#20",  "A",    "##",   "#521", "#520", "",     "",
 };
 
-void FactoryGlobalSettings(Bytes g) {
+// The bytes no field names; the named ones take their field's factory value.
+void FactoryGlobalSettings(TData& data) {
+    auto g = data.Table(TTableId::GlobalSettings);
     g[9] = 20;
     g[11] = 1;
-    Put(g, 12, {10, 60, 100, 10, 12, 8, 80, 10, 14, 14, 14, 5, 35, 60, 10, 60, 30, 60, 50});
-    SetBe16(g, 31, 300);
-    Put(g, 33, {60, 51, 14, 10, 10, 60, 20, 50, 10});
+    Put(g, 12, {10, 60, 100, 10, 12, 8, 80, 10});
+    Put(g, 34, {51, 14, 10, 10, 60, 20, 50, 10});
     SetBe16(g, 42, 300);
-    Put(g, 44, {60, 5, 20});
-    Put(g, 48, {7, 9, 0xFF, 88, 176, 2, 0xFF});
+    Put(g, 44, {60, 5});
+    g[50] = 0xFF;
+    Put(g, 52, {176, 2, 0xFF});
     SetBe16(g, 55, 290);
     Put(g, 57, {1, 1, 1, 5, 8, 5, 5, 7, 6, 7, 40, 9, 40, 16, 23, 17, 36, 18, 37, 18, 38, 18});
-    // Both passwords are the factory code until the customer chooses their own.
-    PutSymbols(g, GlobalSetting::SupervisorPassword.Offset, "4629", PasswordWidth);
-    PutSymbols(g, GlobalSetting::UserPassword.Offset, "4629", PasswordWidth);
+    for (const TField& field : GlobalSettingFieldList)
+        WriteFactoryValue(data, {field});
     constexpr std::string_view text = "LOLUH-NKPZY beiifardwm!";
     std::ranges::copy(text, g.begin() + 163); // with its terminating zero at 186
     g[195] = 1;
-    g[196] = 15;
     g[197] = 0xFF;
     g[198] = 20;
     SetBe16(g, 201, 300);
@@ -82,7 +82,7 @@ void TData::SetFactoryValues(bool keepCounts) {
             std::ranges::fill(Table(row.Id), std::uint8_t{0}); // a byte value: filled as one block
     OlderPhoneExtras.fill(0);
 
-    FactoryGlobalSettings(Table(TTableId::GlobalSettings));
+    FactoryGlobalSettings(*this);
 
     Put(Table(TTableId::DialAnalysis), 0, {4, 0xFF, 0, 0});
     for (std::size_t r = 0; r < 76; ++r) {

@@ -77,4 +77,13 @@ void WriteText(TData& data, const TFieldRef& ref, const std::string& text) {
     }
 }
 
+void WriteFactoryValue(TData& data, const TFieldRef& ref) {
+    if (!ref.Field.HasFactory)
+        return;
+    if (ref.Field.FactoryText)
+        WriteText(data, ref, ref.Field.FactoryText);
+    else
+        WriteNumber(data, ref, StoredValue(ref.Field, ref.Field.Range.Factory));
+}
+
 } // namespace zelvo

@@ -19,14 +19,10 @@ namespace zelvo {
 // A number edit: shown = stored * Step + Base; the edit offers Minimum..Maximum in Step steps.
 class TNumberBinding : public TBinding {
 public:
-    struct TRange {
-        int Minimum = 0;
-        int Maximum = 255;
-        int Step = 1;
-        int Factory = 0;
-        int Base = 0;
-    };
+    using TRange = TFieldRange;
     TNumberBinding(QSpinBox* edit, TFieldRef field, TRange range);
+    // The range, step and factory value the field declares.
+    TNumberBinding(QSpinBox* edit, TFieldRef field) : TNumberBinding(edit, field, field.Field.Range) {}
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;

@@ -24,7 +24,7 @@ std::vector<QWidget*> TDForm::AddForm(QFormLayout* form, std::span<const TFormRo
         switch (row.Kind) {
         case TFormKind::Number: {
             auto* spin = new QSpinBox(this);
-            binding = &Bind<TNumberBinding>(spin, ref, row.Range);
+            binding = &Bind<TNumberBinding>(spin, ref);
             control = spin;
             break;
         }

@@ -12,7 +12,7 @@
 namespace zelvo {
 
 enum class TFormKind : std::uint8_t {
-    Number,   // a spin box with the row's range, step and factory value
+    Number,   // a spin box with the range, step and factory value its field declares
     Check,    // a check box on a bit (or a byte that is 0 or not)
     Selector, // a list of coded entries
     Digits,   // a number in symbol codes
@@ -24,7 +24,6 @@ struct TFormRow {
     const char* Design; // the design-time caption
     TFormKind Kind;
     TField Field;
-    TNumberBinding::TRange Range = {};
     std::vector<TSelectorBinding::TEntry> Entries = {};
     TInputLevel Level = TInputLevel::Supervisor;
 };
