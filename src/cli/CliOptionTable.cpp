@@ -13,7 +13,7 @@ constexpr TVerbSet LinkVerbs = VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | Ve
 constexpr TVerbSet PasswordVerbs = VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Convert);
 constexpr TVerbSet EveryVerb = ~0u;
 
-const TCliVerbSpec Verbs[] = {
+const TCliVerbRow Verbs[] = {
     {"read", TVerb::Read, "LINK --out FILE.cfg [--password PWD] [--supervisor]"},
     {"write", TVerb::Write, "LINK --in FILE.cfg --password PWD [--supervisor]"},
     {"identify", TVerb::Identify, "LINK"},
@@ -23,11 +23,11 @@ const TCliVerbSpec Verbs[] = {
 
 // HOST:PORT as the address of the transport.
 template <TTransportCode Transport>
-bool StoreAddress(const TCliOptionSpec& spec, const std::string& value, TCliOptions& options, std::string& error) {
+bool StoreAddress(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
     std::string host;
     std::uint16_t port = 0;
     if (!HostAndPort(value, host, port)) {
-        error = spec.Typed() + " " + value + ": expected HOST:PORT";
+        error = row.Typed() + " " + value + ": expected HOST:PORT";
         return false;
     }
     TLinkSettings& link = options.Link;
@@ -43,18 +43,18 @@ bool StoreAddress(const TCliOptionSpec& spec, const std::string& value, TCliOpti
     return true;
 }
 
-bool StoreSerial(const TCliOptionSpec& spec, const std::string& value, TCliOptions& options, std::string& error) {
+bool StoreSerial(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
     options.Link.Local = TTransportCode::Serial;
-    return SerialSetting(spec.Typed(), value, options.Link.Com, error);
+    return SerialSetting(row.Typed(), value, options.Link.Com, error);
 }
 
 // The number within the option's range into each of the fields.
 template <auto... Fields>
-bool StoreNumber(const TCliOptionSpec& spec, const std::string& value, TCliOptions& options, std::string& error) {
-    const auto number = NumberIn(value, spec.Minimum, spec.Maximum);
+bool StoreNumber(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
+    const auto number = NumberIn(value, row.Minimum, row.Maximum);
     if (!number) {
-        error = spec.Typed() + " " + value + ": expected a number from " + std::to_string(spec.Minimum) + " to " +
-                std::to_string(spec.Maximum);
+        error = row.Typed() + " " + value + ": expected a number from " + std::to_string(row.Minimum) + " to " +
+                std::to_string(row.Maximum);
         return false;
     }
     ((options.Link.*Fields = static_cast<int>(*number)), ...);
@@ -62,49 +62,49 @@ bool StoreNumber(const TCliOptionSpec& spec, const std::string& value, TCliOptio
 }
 
 // An empty value names no file.
-bool NamesAFile(const TCliOptionSpec& spec, const std::string& value, std::string& error) {
+bool NamesAFile(const TCliOptionRow& row, const std::string& value, std::string& error) {
     if (value.empty())
-        error = spec.Typed() + " needs a file";
+        error = row.Typed() + " needs a file";
     return !value.empty();
 }
 
 template <auto Field>
-bool StoreFile(const TCliOptionSpec& spec, const std::string& value, TCliOptions& options, std::string& error) {
-    if (!NamesAFile(spec, value, error))
+bool StoreFile(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
+    if (!NamesAFile(row, value, error))
         return false;
     options.*Field = value;
     return true;
 }
 
-bool StoreTrace(const TCliOptionSpec& spec, const std::string& value, TCliOptions& options, std::string& error) {
-    if (!NamesAFile(spec, value, error))
+bool StoreTrace(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
+    if (!NamesAFile(row, value, error))
         return false;
     options.Link.ComTrace = true;
     options.Link.TraceFile = value;
     return true;
 }
 
-bool StorePassword(const TCliOptionSpec&, const std::string& value, TCliOptions& options, std::string&) {
+bool StorePassword(const TCliOptionRow&, const std::string& value, TCliOptions& options, std::string&) {
     options.Password = value;
     return true;
 }
 
-bool StoreSupervisor(const TCliOptionSpec&, const std::string&, TCliOptions& options, std::string&) {
+bool StoreSupervisor(const TCliOptionRow&, const std::string&, TCliOptions& options, std::string&) {
     options.Supervisor = true;
     return true;
 }
 
-std::vector<TCliOptionSpec> MakeOptions() {
+std::vector<TCliOptionRow> MakeOptions() {
     using G = TCliOptionGroup;
     const TLinkSettings defaults;
-    const auto numbered = [](TCliOptionSpec spec, long minimum, long maximum) {
-        spec.Minimum = minimum;
-        spec.Maximum = maximum;
-        return spec;
+    const auto numbered = [](TCliOptionRow row, long minimum, long maximum) {
+        row.Minimum = minimum;
+        row.Maximum = maximum;
+        return row;
     };
-    const auto command = [](TCliOptionSpec spec, TVerb verb) {
-        spec.Command = verb;
-        return spec;
+    const auto command = [](TCliOptionRow row, TVerb verb) {
+        row.Command = verb;
+        return row;
     };
     return {
         {"tcp", 0, "HOST:PORT", "the exchange's address on TCP", G::Link, LinkVerbs, StoreAddress<TTransportCode::Tcp>},
@@ -140,19 +140,19 @@ std::vector<TCliOptionSpec> MakeOptions() {
 
 } // namespace
 
-std::span<const TCliVerbSpec> CliVerbs() {
+std::span<const TCliVerbRow> CliVerbs() {
     return Verbs;
 }
 
-std::span<const TCliOptionSpec> CliOptionSpecs() {
-    static const std::vector<TCliOptionSpec> options = MakeOptions();
+std::span<const TCliOptionRow> CliOptionRows() {
+    static const std::vector<TCliOptionRow> options = MakeOptions();
     return options;
 }
 
-const TCliOptionSpec* CliOptionNamed(std::string_view name) {
-    const auto options = CliOptionSpecs();
-    const auto found = std::find_if(options.begin(), options.end(), [&](const TCliOptionSpec& spec) {
-        return spec.Name == name || (spec.Short != 0 && name.size() == 1 && name[0] == spec.Short);
+const TCliOptionRow* CliOptionNamed(std::string_view name) {
+    const auto options = CliOptionRows();
+    const auto found = std::find_if(options.begin(), options.end(), [&](const TCliOptionRow& row) {
+        return row.Name == name || (row.Short != 0 && name.size() == 1 && name[0] == row.Short);
     });
     return found == options.end() ? nullptr : &*found;
 }

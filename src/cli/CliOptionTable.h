@@ -17,7 +17,7 @@ constexpr TVerbSet VerbBit(TVerb verb) {
     return 1u << static_cast<unsigned>(verb);
 }
 
-struct TCliVerbSpec {
+struct TCliVerbRow {
     std::string_view Name;
     TVerb Verb;
     std::string_view Synopsis; // what follows the command in the help's usage line
@@ -26,12 +26,12 @@ struct TCliVerbSpec {
 // Where the help lists an option.
 enum class TCliOptionGroup : unsigned char { Link, LinkTuning, Files, Password, Program };
 
-struct TCliOptionSpec;
+struct TCliOptionRow;
 // Stores a value given to the option; false, with the reason in error, for a value it cannot use.
-using TCliStore = bool (*)(const TCliOptionSpec& spec, const std::string& value, TCliOptions& options,
+using TCliStore = bool (*)(const TCliOptionRow& row, const std::string& value, TCliOptions& options,
                            std::string& error);
 
-struct TCliOptionSpec {
+struct TCliOptionRow {
     std::string_view Name;      // the long name, without its dashes
     char Short;                 // the one-letter name, or 0
     std::string_view ValueName; // empty for a switch
@@ -47,13 +47,13 @@ struct TCliOptionSpec {
     std::string Typed() const { return "--" + std::string(Name); }
 };
 
-std::span<const TCliVerbSpec> CliVerbs();
-std::span<const TCliOptionSpec> CliOptionSpecs();
+std::span<const TCliVerbRow> CliVerbs();
+std::span<const TCliOptionRow> CliOptionRows();
 // Whether the command asks for a password.
 bool TakesPassword(TVerb verb);
 // Whether the command needs a link, one option of the Link group.
 bool TakesLink(TVerb verb);
 // The option of the name, long or short, without dashes; null for none.
-const TCliOptionSpec* CliOptionNamed(std::string_view name);
+const TCliOptionRow* CliOptionNamed(std::string_view name);
 
 } // namespace zelvo::cli

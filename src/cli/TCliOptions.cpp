@@ -21,7 +21,7 @@ std::string Bytes(const QString& text) {
 }
 
 // The option an argument names as typed ("--name", "--name=value" or "-x"); null for none.
-const TCliOptionSpec* OptionTyped(std::string_view argument) {
+const TCliOptionRow* OptionTyped(std::string_view argument) {
     argument = argument.substr(0, argument.find('='));
     if (argument.starts_with("--"))
         return CliOptionNamed(argument.substr(2));
@@ -39,13 +39,13 @@ std::string TokenError(const QCommandLineParser& parser, std::span<const std::st
                Bytes(unknown.constFirst());
     // Otherwise the line ended where a value should have followed, or a switch was given one.
     const std::string& last = options.back();
-    if (const TCliOptionSpec* spec = OptionTyped(last);
-        spec && !spec->ValueName.empty() && last.find('=') == std::string::npos)
-        return spec->Typed() + " needs a value";
+    if (const TCliOptionRow* row = OptionTyped(last);
+        row && !row->ValueName.empty() && last.find('=') == std::string::npos)
+        return row->Typed() + " needs a value";
     for (const std::string& argument : options) {
-        const TCliOptionSpec* spec = OptionTyped(argument);
-        if (spec && spec->ValueName.empty() && argument.find('=') != std::string::npos)
-            return spec->Typed() + " takes no value";
+        const TCliOptionRow* row = OptionTyped(argument);
+        if (row && row->ValueName.empty() && argument.find('=') != std::string::npos)
+            return row->Typed() + " takes no value";
     }
     return Bytes(parser.errorText());
 }
@@ -90,14 +90,14 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
     // The command comes first; the help and the version may stand in its place, as an option
     // or as a word of their own.
     const std::string& word = arguments[0];
-    for (const TCliOptionSpec* spec : {CliOptionNamed(word), OptionTyped(word)}) {
-        if (spec && spec->Command) {
-            options.Verb = *spec->Command;
+    for (const TCliOptionRow* row : {CliOptionNamed(word), OptionTyped(word)}) {
+        if (row && row->Command) {
+            options.Verb = *row->Command;
             return true;
         }
     }
     const auto verbs = CliVerbs();
-    const auto verb = std::find_if(verbs.begin(), verbs.end(), [&](const TCliVerbSpec& v) { return v.Name == word; });
+    const auto verb = std::find_if(verbs.begin(), verbs.end(), [&](const TCliVerbRow& v) { return v.Name == word; });
     if (verb == verbs.end()) {
         error = "unknown command \"" + word + "\"";
         return false;
@@ -105,12 +105,12 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
     options.Verb = verb->Verb;
 
     QCommandLineParser parser;
-    for (const TCliOptionSpec& spec : CliOptionSpecs()) {
+    for (const TCliOptionRow& row : CliOptionRows()) {
         QStringList names;
-        if (spec.Short != 0)
-            names << QString(QChar::fromLatin1(spec.Short));
-        names << Text(spec.Name);
-        parser.addOption(QCommandLineOption(names, Text(spec.Description), Text(spec.ValueName)));
+        if (row.Short != 0)
+            names << QString(QChar::fromLatin1(row.Short));
+        names << Text(row.Name);
+        parser.addOption(QCommandLineOption(names, Text(row.Description), Text(row.ValueName)));
     }
     QStringList line{"zelvo-cli"};
     const std::span<const std::string> rest = arguments.subspan(1);
@@ -127,26 +127,26 @@ bool ParseCliOptions(std::span<const std::string> arguments, TCliOptions& option
         return false;
     }
 
-    std::vector<const TCliOptionSpec*> seen;
+    std::vector<const TCliOptionRow*> seen;
     int links = 0;
     for (const QString& name : found) {
-        const TCliOptionSpec& spec = *CliOptionNamed(Bytes(name));
-        if (spec.Command) {
-            options.Verb = *spec.Command;
+        const TCliOptionRow& row = *CliOptionNamed(Bytes(name));
+        if (row.Command) {
+            options.Verb = *row.Command;
             return true;
         }
-        if ((spec.Verbs & VerbBit(options.Verb)) == 0) {
-            error = word + " takes no " + spec.Typed();
+        if ((row.Verbs & VerbBit(options.Verb)) == 0) {
+            error = word + " takes no " + row.Typed();
             return false;
         }
-        if (std::find(seen.begin(), seen.end(), &spec) != seen.end()) {
-            error = spec.Typed() + " given twice";
+        if (std::find(seen.begin(), seen.end(), &row) != seen.end()) {
+            error = row.Typed() + " given twice";
             return false;
         }
-        seen.push_back(&spec);
-        if (spec.Group == TCliOptionGroup::Link)
+        seen.push_back(&row);
+        if (row.Group == TCliOptionGroup::Link)
             ++links;
-        if (!spec.Store(spec, Bytes(parser.value(Text(spec.Name))), options, error))
+        if (!row.Store(row, Bytes(parser.value(Text(row.Name))), options, error))
             return false;
     }
     for (const QString& file : parser.positionalArguments())

@@ -19,11 +19,11 @@ constexpr std::pair<TCliOptionGroup, std::string_view> Groups[] = {
 };
 
 // "-h, --help" or "--tcp HOST:PORT".
-std::string Synopsis(const TCliOptionSpec& spec) {
-    std::string text = spec.Short != 0 ? std::string{'-', spec.Short} + ", " : "";
-    text += spec.Typed();
-    if (!spec.ValueName.empty())
-        text += " " + std::string(spec.ValueName);
+std::string Synopsis(const TCliOptionRow& row) {
+    std::string text = row.Short != 0 ? std::string{'-', row.Short} + ", " : "";
+    text += row.Typed();
+    if (!row.ValueName.empty())
+        text += " " + std::string(row.ValueName);
     return text;
 }
 
@@ -31,30 +31,30 @@ std::string Synopsis(const TCliOptionSpec& spec) {
 
 std::string UsageText() {
     const auto verbs = CliVerbs();
-    const auto options = CliOptionSpecs();
+    const auto options = CliOptionRows();
     std::string text = "Usage:\n  " + std::string(Program) + " ";
     std::string programOptions;
-    for (const TCliOptionSpec& spec : options)
-        if (spec.Group == TCliOptionGroup::Program)
-            programOptions += (programOptions.empty() ? "" : " | ") + spec.Typed();
+    for (const TCliOptionRow& row : options)
+        if (row.Group == TCliOptionGroup::Program)
+            programOptions += (programOptions.empty() ? "" : " | ") + row.Typed();
     text += programOptions + "\n";
     std::size_t verbWidth = 0;
-    for (const TCliVerbSpec& verb : verbs)
+    for (const TCliVerbRow& verb : verbs)
         verbWidth = std::max(verbWidth, verb.Name.size());
-    for (const TCliVerbSpec& verb : verbs)
+    for (const TCliVerbRow& verb : verbs)
         text += "  " + std::string(Program) + " " + std::string(verb.Name) +
                 std::string(verbWidth + 1 - verb.Name.size(), ' ') + std::string(verb.Synopsis) + "\n";
 
     std::size_t width = 0;
-    for (const TCliOptionSpec& spec : options)
-        width = std::max(width, Synopsis(spec).size());
+    for (const TCliOptionRow& row : options)
+        width = std::max(width, Synopsis(row).size());
     for (const auto& [group, heading] : Groups) {
         text += "\n" + std::string(heading) + "\n";
-        for (const TCliOptionSpec& spec : options) {
-            if (spec.Group != group)
+        for (const TCliOptionRow& row : options) {
+            if (row.Group != group)
                 continue;
-            const std::string synopsis = Synopsis(spec);
-            text += "  " + synopsis + std::string(width + 2 - synopsis.size(), ' ') + spec.Description + "\n";
+            const std::string synopsis = Synopsis(row);
+            text += "  " + synopsis + std::string(width + 2 - synopsis.size(), ' ') + row.Description + "\n";
         }
     }
     return text + "\n"
