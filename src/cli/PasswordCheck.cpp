@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "CliOptionTable.h"
 #include "CliReport.h"
 #include "ExitCodes.h"
 #include "TerminalInput.h"
@@ -10,16 +11,8 @@
 
 namespace zelvo::cli {
 
-namespace {
-
-bool AsksForPassword(TVerb verb) {
-    return verb == TVerb::Read || verb == TVerb::Write || verb == TVerb::Convert;
-}
-
-} // namespace
-
 int ResolvePassword(TCliOptions& options) {
-    if (options.Password || !AsksForPassword(options.Verb))
+    if (options.Password || !TakesPassword(options.Verb))
         return Exit::Done;
     if (!options.PasswordFile.empty()) {
         std::ifstream in(options.PasswordFile, std::ios::binary);
@@ -38,7 +31,7 @@ int ResolvePassword(TCliOptions& options) {
 }
 
 int CheckPassword(const TCliOptions& options) {
-    if (!AsksForPassword(options.Verb))
+    if (!TakesPassword(options.Verb))
         return Exit::Done;
     if (!options.Password) {
         if (InputIsTerminal())

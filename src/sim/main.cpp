@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 
+#include "model/ModelImage.h"
 #include "server/SimConfigFiles.h"
 #include "server/TPtySimServer.h"
 #include "server/TQuitOnSignals.h"
-#include "model/ModelImage.h"
 #include "server/TSimExchange.h"
 #include "server/TSimOptions.h"
 #include "server/TTcpSimServer.h"
@@ -47,15 +47,16 @@ int Fail(const QString& message) {
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     TSimOptions options;
-    QString error;
-    bool help = false;
-    if (!ParseSimOptions(QCoreApplication::arguments(), options, error, help)) {
-        std::fprintf(stderr, "zelvo-sim: %s\n", qPrintable(error));
+    QString text;
+    switch (ParseSimOptions(QCoreApplication::arguments(), options, text)) {
+    case TSimStart::Refuse:
+        std::fprintf(stderr, "zelvo-sim: %s\n", qPrintable(text));
         return 2;
-    }
-    if (help) {
-        std::printf("%s", qPrintable(error));
+    case TSimStart::Show:
+        std::printf("%s", qPrintable(text));
         return 0;
+    case TSimStart::Serve:
+        break;
     }
     if (!options.Tcp && !options.Udp && !options.Pty)
         return Fail("nothing to serve");

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+#include <variant>
+
 #include "app/DateTimeStamp.h"
 #include "app/TSettings.h"
 #include "support/TTempDir.h"
+#include "text/TProfileFile.h"
 
 namespace zelvo {
 namespace {
@@ -192,6 +196,75 @@ TEST_F(SettingsFile, WrittenKeysSurviveARead) {
     EXPECT_NE(bytes.find("ModemTone=0\r\n"), std::string::npos);                // booleans as 1 and 0
     EXPECT_EQ(bytes.find("ComTrace"), std::string::npos);                       // never written
     EXPECT_EQ(bytes.find("MaxError"), std::string::npos);
+}
+
+// The value a key holds, as a file would hold it (booleans as 1 or 0).
+std::string Shown(const TSettingsValue& value) {
+    return std::visit(
+        [](auto* held) {
+            using T = std::remove_pointer_t<decltype(held)>;
+            if constexpr (std::is_same_v<T, std::string>)
+                return *held;
+            else
+                return std::to_string(*held);
+        },
+        value);
+}
+
+// Every key of the table, given a value other than its default, comes back with it: the
+// written ones through their Save call, the ones the program never writes from the file as a
+// technician would edit it. A key one side names differently, or a batch that leaves out its
+// key, fails here.
+TEST_F(SettingsFile, EveryKeyOfTheTableReadsBackAValueOtherThanItsDefault) {
+    TSettings defaults = Make();
+    TSettings given = Make();
+    TDateTimeParts zero;
+    TDateTimeParts scratch;
+    for (const TSettingsKey& key : SettingsKeys()) {
+        std::visit(
+            [](auto* value) {
+                using T = std::remove_pointer_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    *value = !*value;
+                else if constexpr (std::is_same_v<T, int>)
+                    *value += 7; // keeps a positive value positive
+                else
+                    *value += "x";
+            },
+            key.Value({given, scratch}));
+    }
+    // The stamp's parts are worked out from the stamp, so it gets a date whose every part differs.
+    given.UpdateStamp = *EncodeDateTime({2031, 3, 7, 23, 59, 58, 999});
+    TDateTimeParts givenStamp = DecodeDateTime(given.UpdateStamp);
+
+    ASSERT_EQ(given.SaveWindowSettings(), TProfileError::None);
+    ASSERT_EQ(given.SaveLanguage(given.Transfer.Lang), TProfileError::None);
+    ASSERT_EQ(given.SaveLastFolder(given.Main.LastFolder), TProfileError::None);
+    ASSERT_EQ(given.SaveCommSettings(), TProfileError::None);
+    ASSERT_EQ(given.SavePollTimes(), TProfileError::None);
+    ASSERT_EQ(given.SaveAccountingPosition(false), TProfileError::None);
+    ASSERT_EQ(given.SavePanelSettings(), TProfileError::None);
+    TProfileFile file = TProfileFile::Read(Path).File;
+    for (const TSettingsKey& key : SettingsKeys()) {
+        const bool written = key.Write != TSettingsWrite::Never;
+        EXPECT_EQ(file.Value(key.Section, key.Name).has_value(), written) << key.Section << "/" << key.Name;
+        // The program never writes these: a technician does, by hand.
+        if (!written) {
+            ASSERT_EQ(file.SetString(key.Section, key.Name, Shown(key.Value({given, givenStamp}))),
+                      TProfileError::None);
+        }
+    }
+    ASSERT_EQ(file.Write(Path), TProfileError::None);
+
+    TSettings loaded = Loaded();
+    TDateTimeParts loadedStamp = DecodeDateTime(loaded.UpdateStamp);
+    for (const TSettingsKey& key : SettingsKeys()) {
+        SCOPED_TRACE(std::string(key.Section) + "/" + key.Name);
+        const std::string expected = Shown(key.Value({given, givenStamp}));
+        EXPECT_NE(expected, Shown(key.Value({defaults, zero})));
+        EXPECT_EQ(Shown(key.Value({loaded, loadedStamp})), expected);
+    }
+    EXPECT_TRUE(loaded.Main.Placed);
 }
 
 TEST_F(SettingsFile, AccountingPositionOfASiteStaysOutOfTheSettings) {

@@ -200,6 +200,75 @@ TEST(CliPrograms, HelpAndVersionGoToStandardOutput) {
     }
 }
 
+// A line neither program can read ends with the usage exit code and a message that names the
+// option. Every simulator line here fails before it serves anything.
+TEST(CliPrograms, AnUnknownOptionOrAMissingOrWrongValueIsAUsageErrorNamingTheOption) {
+    struct TCase {
+        QString Program;
+        QStringList Arguments;
+        std::string Said;
+    };
+    const TCase cases[] = {
+        {ZELVO_CLI_PROGRAM, {"identify", "--tcp", "127.0.0.1:1", "--bogus=1"}, "zelvo-cli: unknown option --bogus\n"},
+        {ZELVO_CLI_PROGRAM, {"info", "a.cfg", "-x"}, "zelvo-cli: unknown option -x\n"},
+        {ZELVO_CLI_PROGRAM, {"identify", "--tcp", "127.0.0.1:1", "--retries"}, "zelvo-cli: --retries needs a value\n"},
+        {ZELVO_CLI_PROGRAM,
+         {"read", "--tcp", "127.0.0.1:1", "--out", "x.cfg", "--supervisor=1"},
+         "zelvo-cli: --supervisor takes no value\n"},
+        {ZELVO_CLI_PROGRAM,
+         {"identify", "--udp", "127.0.0.1:1", "--interval", "1e3"},
+         "zelvo-cli: --interval 1e3: expected a number from 1 to 10000\n"},
+        {ZELVO_SIM_PROGRAM, {"--no-pty", "--bogus"}, "zelvo-sim: Unknown option 'bogus'.\n"},
+        {ZELVO_SIM_PROGRAM, {"--no-pty", "--drop"}, "zelvo-sim: Missing value after '--drop'.\n"},
+        {ZELVO_SIM_PROGRAM, {"--no-pty", "--drop", "-1"}, "zelvo-sim: --drop -1: expected a number from 0 to 1000000\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const TCliRun run = RunCli(c.Arguments, c.Program);
+        EXPECT_EQ(run.ExitCode, 2);
+        EXPECT_TRUE(Has(run.Err, c.Said)) << run.Err;
+        EXPECT_TRUE(run.Out.empty()) << run.Out;
+    }
+}
+
+// zelvo-cli's help and version stand in for the command wherever they are on the line; only an
+// option before them whose value is wrong ends the line first, as it would without them.
+TEST(CliPrograms, TheHelpOrTheVersionAnywhereOnTheLineIsShown) {
+    const std::string version = std::string("zelvo-cli ") + ProgramVersionFull + "\n";
+    struct TCase {
+        QStringList Arguments;
+        int Exit;
+        std::string Said; // the start of standard output, or a part of standard error
+    };
+    const TCase cases[] = {
+        {{"help"}, 0, "Usage:\n"},
+        {{"version"}, 0, version},
+        {{"-V", "--bogus"}, 0, version},
+        {{"read", "--help"}, 0, "Usage:\n"},
+        {{"info", "a.cfg", "-V"}, 0, version},
+        {{"read", "--bogus", "--help"}, 0, "Usage:\n"},
+        {{"identify", "--tcp", "127.0.0.1", "--help"}, 2, "--tcp 127.0.0.1: expected HOST:PORT"},
+        {{"identify", "--retries", "--help"}, 2, "--retries --help: expected a number"}, // the value, not the help
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(' ').toStdString());
+        const TCliRun run = RunCli(c.Arguments);
+        EXPECT_EQ(run.ExitCode, c.Exit);
+        if (c.Exit == 0)
+            EXPECT_EQ(run.Out.rfind(c.Said, 0), 0u) << run.Out;
+        else
+            EXPECT_TRUE(Has(run.Err, c.Said)) << run.Err;
+    }
+    // The help lists every option with what it does, the defaults quoted from the link settings.
+    const std::string help = RunCli({"--help"}).Out;
+    for (const char* line : {"  --serial DEVICE[:BAUD,P,D,S]  a serial line (default 19200,N,8,1)\n",
+                             "  --timeout MS                  answer time-out (default 2000, on UDP 3000)\n",
+                             "  --password PWD                the password, shown to all in the process list\n",
+                             "  --password-file FILE          ", "  --supervisor   ", "  -V, --version   "})
+        EXPECT_TRUE(Has(help, line)) << line << "\n" << help;
+    EXPECT_TRUE(Has(RunCli({"--help"}, ZELVO_SIM_PROGRAM).Out, "zelvo-sim [options]"));
+}
+
 TEST(CliProgress, AwayFromATerminalEachBlockHasOneLineAndNoCarriageReturn) {
     const sim::TExchangeSetup setup = ExchangeSetup(0x0220, 11);
     test::TTestHost host;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <system_error>
+#include <type_traits>
+#include <variant>
 
 #include "app/DateTimeStamp.h"
 #include "text/TProfileFile.h"
@@ -9,10 +11,6 @@
 namespace zelvo {
 
 namespace {
-
-std::string Flag(bool value) {
-    return value ? "1" : "0";
-}
 
 // Refusals of a value (a name with "=", a character the code page lacks) are reported but
 // not retried: they would fail every later batch as well.
@@ -32,80 +30,74 @@ TProfileFile TSettings::ReadFile() const {
     return TProfileFile::Read(Where.ReadPath()).File;
 }
 
+void TSettings::LoadKeys(const TProfileFile& file, TSettingsRead moment, TDateTimeParts& stamp) {
+    TSettings defaults(Where, ProgramFolder); // only read, through the table's pointers
+    TDateTimeParts zero;
+    const TSettingsValues into{*this, stamp};
+    const TSettingsValues fallbacks{defaults, zero};
+    for (const TSettingsKey& key : SettingsKeys()) {
+        if (key.Read != moment)
+            continue;
+        std::visit(
+            [&](auto* value) {
+                using T = std::remove_pointer_t<decltype(value)>;
+                const T& fallback = *std::get<T*>(key.Value(fallbacks));
+                if constexpr (std::is_same_v<T, int>) {
+                    *value = file.Integer(key.Section, key.Name, fallback);
+                    if (key.Rule == TSettingsRule::Positive && *value <= 0)
+                        *value = fallback;
+                } else if constexpr (std::is_same_v<T, bool>) {
+                    *value = file.Boolean(key.Section, key.Name, fallback);
+                } else {
+                    *value = file.String(key.Section, key.Name, fallback);
+                }
+            },
+            key.Value(into));
+    }
+}
+
+std::vector<TSettings::TWrite> TSettings::KeysOf(TSettingsWrite batch) {
+    TDateTimeParts stamp = DecodeDateTime(UpdateStamp);
+    const TSettingsValues from{*this, stamp};
+    std::vector<TWrite> writes;
+    for (const TSettingsKey& key : SettingsKeys()) {
+        if (key.Write != batch)
+            continue;
+        std::string text = std::visit(
+            [](auto* value) -> std::string {
+                using T = std::remove_pointer_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, int>)
+                    return std::to_string(*value);
+                else if constexpr (std::is_same_v<T, bool>)
+                    return *value ? "1" : "0";
+                else
+                    return *value;
+            },
+            key.Value(from));
+        writes.push_back({key.Section, key.Name, std::move(text)});
+    }
+    return writes;
+}
+
 void TSettings::LoadWindowSettings() {
     const TProfileFile file = ReadFile();
-    const TMainWindow defaults;
-    Main.Width = file.Integer(SectionMain, "Width", defaults.Width);
-    Main.Height = file.Integer(SectionMain, "Height", defaults.Height);
-    Main.Left = file.Integer(SectionMain, "Left", defaults.Left);
-    Main.Top = file.Integer(SectionMain, "Top", defaults.Top);
-    Main.Placed = file.Value(SectionMain, "Width").has_value() && file.Value(SectionMain, "Height").has_value();
-    Main.XSplit = file.Integer(SectionMain, "XSplit", defaults.XSplit);
-    Main.Isdn = file.Boolean(SectionMain, "ISDN", defaults.Isdn);
-    Main.Pbx = file.Boolean(SectionMain, "PBX", defaults.Pbx);
-    Main.K7 = file.Boolean(SectionMain, "K7", defaults.K7);
-    Main.PbxRoot = file.String(SectionMain, "PBXRoot", ProgramFolder.string());
-    Main.LastFolder = file.String(SectionMain, "LastFolder");
-
-    const TDateTimeParts zero;
-    TDateTimeParts parts;
-    parts.Year = file.Integer(SectionUpdate, "Year", zero.Year);
-    parts.Month = file.Integer(SectionUpdate, "Month", zero.Month);
-    parts.Day = file.Integer(SectionUpdate, "Day", zero.Day);
-    parts.Hour = file.Integer(SectionUpdate, "Hour", zero.Hour);
-    parts.Min = file.Integer(SectionUpdate, "Min", zero.Min);
-    parts.Sec = file.Integer(SectionUpdate, "Sec", zero.Sec);
-    parts.MSec = file.Integer(SectionUpdate, "MSec", zero.MSec);
-    UpdateStamp = EncodeDateTime(parts).value_or(0.0);
+    TDateTimeParts stamp;
+    LoadKeys(file, TSettingsRead::Window, stamp);
+    const auto keys = SettingsKeys();
+    Main.Placed = std::all_of(keys.begin(), keys.end(), [&](const TSettingsKey& key) {
+        return key.Rule != TSettingsRule::WindowSize || file.Value(key.Section, key.Name).has_value();
+    });
+    UpdateStamp = EncodeDateTime(stamp).value_or(0.0);
 }
 
 void TSettings::LoadSettings() {
-    const TProfileFile file = ReadFile();
-    const TTransfer transfer;
-    Transfer.Lang = file.String(SectionSet, "Lang", transfer.Lang);
-    Transfer.Interval = file.Integer(SectionSet, "Interval", transfer.Interval);
-    if (Transfer.Interval <= 0)
-        Transfer.Interval = transfer.Interval;
-    Transfer.MaxError = file.Integer(SectionSet, "MaxError", transfer.MaxError);
-    Transfer.TimeOut = file.Integer(SectionSet, "TimeOut", transfer.TimeOut);
-    Transfer.TimeOutUDP = file.Integer(SectionSet, "TimeOutUDP", transfer.TimeOutUDP);
-    Transfer.TimeOutISDN = file.Integer(SectionSet, "TimeOutISDN", transfer.TimeOutISDN);
-    Transfer.TimeOutDATA = file.Integer(SectionSet, "TimeOutDATA", transfer.TimeOutDATA);
-    Transfer.TimeOutSAVEPROG = file.Integer(SectionSet, "TimeOutSAVEPROG", transfer.TimeOutSAVEPROG);
-    Transfer.MaxNAK = file.Integer(SectionSet, "MaxNAK", transfer.MaxNAK);
-
-    const TCommunication comm;
-    Comm.Port = file.Integer(SectionCommunic, "Port", comm.Port);
-    Comm.Com = file.String(SectionCommunic, "Com", comm.Com);
-    Comm.Local = file.Integer(SectionCommunic, "Local", comm.Local);
-    Comm.Modem = file.String(SectionCommunic, "Modem", comm.Modem);
-    Comm.ModemInit = file.String(SectionCommunic, "ModemInit", comm.ModemInit);
-    Comm.ModemPrefix = file.String(SectionCommunic, "ModemPrefix", comm.ModemPrefix);
-    Comm.ModemUsePrefix = file.Boolean(SectionCommunic, "ModemUsePrefix", comm.ModemUsePrefix);
-    Comm.ModemTone = file.Boolean(SectionCommunic, "ModemTone", comm.ModemTone);
-    Comm.IP = file.String(SectionCommunic, "IP", comm.IP);
-    Comm.IPHost = file.String(SectionCommunic, "IPHost", comm.IPHost);
-    Comm.IPPort = file.Integer(SectionCommunic, "IPPort", comm.IPPort);
-    Comm.UDPHost = file.String(SectionCommunic, "UDPHost", comm.UDPHost);
-    Comm.UDPPort = file.Integer(SectionCommunic, "UDPPort", comm.UDPPort);
-    Comm.ComTrace = file.Boolean(SectionCommunic, "ComTrace", comm.ComTrace);
-
-    AccLog = file.Integer(SectionConnection, "AccLog", -1);
-    TimeCyklus = file.Integer(SectionTime, "Cyklus", 1000);
-    if (TimeCyklus <= 0)
-        TimeCyklus = 1000;
+    TDateTimeParts unused;
+    LoadKeys(ReadFile(), TSettingsRead::Transfer, unused);
 }
 
 void TSettings::LoadPanelSettings() {
-    const TProfileFile file = ReadFile();
-    const TPanel panel;
-    Panel.Width = file.Integer(SectionPanel, "Width", panel.Width);
-    Panel.Height = file.Integer(SectionPanel, "Height", panel.Height);
-    Panel.Left = file.Integer(SectionPanel, "Left", panel.Left);
-    Panel.Top = file.Integer(SectionPanel, "Top", panel.Top);
-    Panel.Cyklus = file.Integer(SectionPanel, "Cyklus", panel.Cyklus);
-    if (Panel.Cyklus <= 0)
-        Panel.Cyklus = panel.Cyklus;
+    TDateTimeParts unused;
+    LoadKeys(ReadFile(), TSettingsRead::Panel, unused);
 }
 
 TSettings::TTechnicians TSettings::LoadTechnicians() const {
@@ -113,73 +105,38 @@ TSettings::TTechnicians TSettings::LoadTechnicians() const {
 }
 
 TProfileError TSettings::SaveWindowSettings() {
-    const TDateTimeParts stamp = DecodeDateTime(UpdateStamp);
-    return Commit({
-        {SectionMain, "Width", std::to_string(Main.Width)},
-        {SectionMain, "Height", std::to_string(Main.Height)},
-        {SectionMain, "Left", std::to_string(Main.Left)},
-        {SectionMain, "Top", std::to_string(Main.Top)},
-        {SectionMain, "XSplit", std::to_string(Main.XSplit)},
-        {SectionUpdate, "Year", std::to_string(stamp.Year)},
-        {SectionUpdate, "Month", std::to_string(stamp.Month)},
-        {SectionUpdate, "Day", std::to_string(stamp.Day)},
-        {SectionUpdate, "Hour", std::to_string(stamp.Hour)},
-        {SectionUpdate, "Min", std::to_string(stamp.Min)},
-        {SectionUpdate, "Sec", std::to_string(stamp.Sec)},
-        {SectionUpdate, "MSec", std::to_string(stamp.MSec)},
-    });
+    return Commit(KeysOf(TSettingsWrite::Window));
 }
 
 TProfileError TSettings::SaveLanguage(const std::string& code) {
     Transfer.Lang = code;
-    return Commit({{SectionSet, "Lang", code}});
+    return Commit(KeysOf(TSettingsWrite::Language));
 }
 
 TProfileError TSettings::SaveLastFolder(const std::string& folder) {
     Main.LastFolder = folder;
-    return Commit({{SectionMain, "LastFolder", folder}});
+    return Commit(KeysOf(TSettingsWrite::LastFolder));
 }
 
 TProfileError TSettings::SaveCommSettings() {
-    return Commit({
-        {SectionCommunic, "Port", std::to_string(Comm.Port)},
-        {SectionCommunic, "Com", Comm.Com},
-        {SectionCommunic, "Local", std::to_string(Comm.Local)},
-        {SectionCommunic, "Modem", Comm.Modem},
-        {SectionCommunic, "ModemInit", Comm.ModemInit},
-        {SectionCommunic, "ModemPrefix", Comm.ModemPrefix},
-        {SectionCommunic, "ModemUsePrefix", Flag(Comm.ModemUsePrefix)},
-        {SectionCommunic, "ModemTone", Flag(Comm.ModemTone)},
-        {SectionCommunic, "IP", Comm.IP},
-        {SectionCommunic, "IPHost", Comm.IPHost},
-        {SectionCommunic, "IPPort", std::to_string(Comm.IPPort)},
-        {SectionCommunic, "UDPHost", Comm.UDPHost},
-        {SectionCommunic, "UDPPort", std::to_string(Comm.UDPPort)},
-    });
+    return Commit(KeysOf(TSettingsWrite::Communication));
 }
 
 TProfileError TSettings::SavePollTimes() {
-    return Commit({
-        {SectionSet, "Interval", std::to_string(Transfer.Interval)},
-        {SectionSet, "TimeOut", std::to_string(Transfer.TimeOut)},
-        {SectionSet, "TimeOutUDP", std::to_string(Transfer.TimeOutUDP)},
-    });
+    return Commit(KeysOf(TSettingsWrite::PollTimes));
 }
 
 TProfileError TSettings::SaveAccountingPosition(bool siteSelected) {
-    std::vector<TWrite> writes{{SectionMain, "PBXRoot", Main.PbxRoot}};
-    if (!siteSelected)
-        writes.push_back({SectionConnection, "AccLog", std::to_string(AccLog)});
+    std::vector<TWrite> writes = KeysOf(TSettingsWrite::AccountingRoot);
+    if (!siteSelected) {
+        const std::vector<TWrite> position = KeysOf(TSettingsWrite::AccountingPosition);
+        writes.insert(writes.end(), position.begin(), position.end());
+    }
     return Commit(std::move(writes));
 }
 
 TProfileError TSettings::SavePanelSettings() {
-    return Commit({
-        {SectionPanel, "Width", std::to_string(Panel.Width)},
-        {SectionPanel, "Height", std::to_string(Panel.Height)},
-        {SectionPanel, "Left", std::to_string(Panel.Left)},
-        {SectionPanel, "Top", std::to_string(Panel.Top)},
-    });
+    return Commit(KeysOf(TSettingsWrite::Panel));
 }
 
 TProfileError TSettings::SaveTechnicians(const TTechnicians& technicians) {
@@ -263,8 +220,12 @@ TLinkSettings TSettings::Link() const {
     return link;
 }
 
-TEngineTimeouts TSettings::Timeouts() const { return Link().Ticks(); }
+TEngineTimeouts TSettings::Timeouts() const {
+    return Link().Ticks();
+}
 
-std::uint16_t TSettings::UdpAnswerTicks() const { return Link().UdpAnswerTicks(); }
+std::uint16_t TSettings::UdpAnswerTicks() const {
+    return Link().UdpAnswerTicks();
+}
 
 } // namespace zelvo

@@ -1,5 +1,6 @@
 // The program's settings file: every key the main window reads and writes, with its
-// default, read and written at the moments the program needs them.
+// default, read and written at the moments the program needs them. The keys are named in one
+// table (SettingsKeys.h), which every Load… and Save… call walks for its own keys.
 //
 // The file is a profile file (see TProfileFile): each Load... or Save... call is one batch
 // that opens the file by name, reads or writes its keys and closes it; between batches the
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/SettingsKeys.h"
 #include "app/SettingsLocation.h"
 #include "engine/TEngineHost.h"
 #include "link/TLinkSettings.h"
@@ -150,6 +152,10 @@ private:
         std::string Value;
     };
     TProfileFile ReadFile() const;
+    // Reads the keys read at the moment; the update stamp's parts go into stamp.
+    void LoadKeys(const TProfileFile& file, TSettingsRead moment, TDateTimeParts& stamp);
+    // The batch's keys with their values as the file holds them.
+    std::vector<TWrite> KeysOf(TSettingsWrite batch);
     TProfileError Commit(std::vector<TWrite> writes);
 
     TSettingsLocation Where;

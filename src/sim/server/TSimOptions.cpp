@@ -19,7 +19,7 @@ std::uint16_t VersionWordOf(const QString& text) {
     return static_cast<std::uint16_t>((major << 8) | (minor[0].digitValue() << 4) | minor[1].digitValue());
 }
 
-bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString& error, bool& help) {
+TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString& text) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Serves a modelled exchange over TCP, UDP and a pseudo-terminal.");
     const QCommandLineOption helpOption({"h", "help"}, "Show this help.");
@@ -31,6 +31,8 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
         int Minimum;
         int Maximum;
         std::function<void(int)> Store;
+        // One of the exchange's line counts, which a --config file decides instead.
+        bool LineCount = false;
     };
     TExchangeSetup& setup = options.Setup;
     TSimFaults& faults = options.Faults;
@@ -42,13 +44,18 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
         {{"internal", "Internal lines, system-telephone ports included (0-56).", "n", "16"},
          0,
          56,
-         asByte(setup.InternalLines)},
-        {{"system-phones", "System telephones (0-30).", "n", "0"}, 0, 30, asByte(setup.SystemPhones)},
-        {{"external", "External lines (0-24).", "n", "4"}, 0, 24, asByte(setup.ExternalLines)},
-        {{"em", "E&M lines (0-12).", "n", "0"}, 0, 12, asByte(setup.EmLines)},
-        {{"gsm", "GSM lines (0-6).", "n", "0"}, 0, 6, asByte(setup.GsmLines)},
-        {{"isdn", "ISDN channels (0-12).", "n", "0"}, 0, 12, asByte(setup.IsdnChannels)},
-        {{"speed-dial-parts", "Speed-dial pool parts in use (0-66).", "n", "3"}, 0, 66, asByte(setup.SpeedDialParts)},
+         asByte(setup.InternalLines),
+         true},
+        {{"system-phones", "System telephones (0-30).", "n", "0"}, 0, 30, asByte(setup.SystemPhones), true},
+        {{"external", "External lines (0-24).", "n", "4"}, 0, 24, asByte(setup.ExternalLines), true},
+        {{"em", "E&M lines (0-12).", "n", "0"}, 0, 12, asByte(setup.EmLines), true},
+        {{"gsm", "GSM lines (0-6).", "n", "0"}, 0, 6, asByte(setup.GsmLines), true},
+        {{"isdn", "ISDN channels (0-12).", "n", "0"}, 0, 12, asByte(setup.IsdnChannels), true},
+        {{"speed-dial-parts", "Speed-dial pool parts in use (0-66).", "n", "3"},
+         0,
+         66,
+         asByte(setup.SpeedDialParts),
+         true},
         {{"seed", "Seed of the generated table contents.", "n", "1"},
          0,
          0x7FFFFFFF,
@@ -121,90 +128,70 @@ bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString
     for (const TNumber& number : numbers)
         parser.addOption(number.Option);
 
-    help = false;
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
-        return false;
-    }
+    const auto refuse = [&text](const QString& why) {
+        text = why;
+        return TSimStart::Refuse;
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
     if (parser.isSet(helpOption)) {
-        help = true;
-        error = parser.helpText();
-        return true;
+        text = parser.helpText();
+        return TSimStart::Show;
     }
     if (parser.isSet(versionOption)) {
-        help = true;
-        error = QString("zelvo-sim %1\n").arg(ProgramVersionFull);
-        return true;
+        text = QString("zelvo-sim %1\n").arg(ProgramVersionFull);
+        return TSimStart::Show;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        error = "unexpected argument: " + parser.positionalArguments().constFirst();
-        return false;
-    }
+    if (!parser.positionalArguments().isEmpty())
+        return refuse("unexpected argument: " + parser.positionalArguments().constFirst());
     for (const TNumber& number : numbers) {
         bool ok = false;
-        const QString text = parser.value(number.Option);
-        const int value = text.toInt(&ok);
-        if (!ok || value < number.Minimum || value > number.Maximum) {
-            error = QString("--%1 %2: expected a number from %3 to %4")
-                        .arg(number.Option.names().constFirst(), text)
-                        .arg(number.Minimum)
-                        .arg(number.Maximum);
-            return false;
-        }
+        const QString given = parser.value(number.Option);
+        const int value = given.toInt(&ok);
+        if (!ok || value < number.Minimum || value > number.Maximum)
+            return refuse(QString("--%1 %2: expected a number from %3 to %4")
+                              .arg(number.Option.names().constFirst(), given)
+                              .arg(number.Minimum)
+                              .arg(number.Maximum));
         number.Store(value);
     }
     setup.Version = VersionWordOf(parser.value(software));
-    if (setup.Version == 0) {
-        error = "--software " + parser.value(software) + ": expected a version such as 2.20";
-        return false;
-    }
+    if (setup.Version == 0)
+        return refuse("--software " + parser.value(software) + ": expected a version such as 2.20");
     for (const auto& [option, field] :
          {std::pair{&userPassword, &setup.UserPassword}, std::pair{&supervisorPassword, &setup.SupervisorPassword}}) {
         const QString given = parser.value(*option);
         static const QRegularExpression symbols("^[0-9*#ABCD]{1,4}$");
-        if (parser.isSet(*option) && !symbols.match(given).hasMatch()) {
-            error = "--" + option->names().constFirst() + " " + given + ": expected 1 to 4 of 0-9 * # A B C D";
-            return false;
-        }
+        if (parser.isSet(*option) && !symbols.match(given).hasMatch())
+            return refuse("--" + option->names().constFirst() + " " + given + ": expected 1 to 4 of 0-9 * # A B C D");
         *field = given.toStdString();
     }
-    if (setup.SystemPhones > setup.InternalLines) {
-        error = "--system-phones: more system telephones than internal lines";
-        return false;
-    }
-    if (!options.Host.setAddress(parser.value(host))) {
-        error = "--host " + parser.value(host) + ": not an address";
-        return false;
-    }
+    if (setup.SystemPhones > setup.InternalLines)
+        return refuse("--system-phones: more system telephones than internal lines");
+    if (!options.Host.setAddress(parser.value(host)))
+        return refuse("--host " + parser.value(host) + ": not an address");
     options.Tcp = !parser.isSet(noTcp);
     options.Udp = !parser.isSet(noUdp);
     options.Pty = !parser.isSet(noPty);
     options.Log = parser.isSet(logOption);
     options.ConfigFile = parser.value(config);
     options.Factory = parser.isSet(factory);
-    if (options.Factory && !options.ConfigFile.isEmpty()) {
-        error = "--factory and --config: the exchange holds one configuration";
-        return false;
-    }
+    if (options.Factory && !options.ConfigFile.isEmpty())
+        return refuse("--factory and --config: the exchange holds one configuration");
     options.SaveFile = parser.value(save);
     if (parser.isSet(config)) {
         // The file decides what the exchange holds; an option that says otherwise is a mistake.
-        for (const char* name : {"internal", "system-phones", "external", "em", "gsm", "isdn", "speed-dial-parts"}) {
-            if (parser.isSet(name)) {
-                error = QString("--%1: the line counts come from the --config file").arg(name);
-                return false;
-            }
+        for (const TNumber& number : numbers) {
+            if (number.LineCount && parser.isSet(number.Option))
+                return refuse(QString("--%1: the line counts come from the --config file")
+                                  .arg(number.Option.names().constFirst()));
         }
-        if (options.ConfigFile.isEmpty()) {
-            error = "--config: no file named";
-            return false;
-        }
+        if (options.ConfigFile.isEmpty())
+            return refuse("--config: no file named");
     }
-    if (parser.isSet(save) && options.SaveFile.isEmpty()) {
-        error = "--save: no file named";
-        return false;
-    }
-    return true;
+    if (parser.isSet(save) && options.SaveFile.isEmpty())
+        return refuse("--save: no file named");
+    return TSimStart::Serve;
 }
 
 } // namespace zelvo::sim

@@ -24,10 +24,15 @@ struct TSimOptions {
     bool Factory = false; // the exchange holds factory values instead of generated tables
 };
 
-// Reads the arguments (the program name first). False with a message in error for options
-// that cannot be read; help set when the usage text or the version was asked for, which error
-// then holds.
-bool ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString& error, bool& help);
+// What the command line asks for.
+enum class TSimStart : unsigned char {
+    Serve,  // the options say what to serve
+    Show,   // the help or the version was asked for: text holds it, for standard output
+    Refuse, // the options cannot be used: text says why
+};
+
+// Reads the arguments, the program name first.
+TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QString& text);
 
 // "2.20" as the version word 0x0220; 0 when the text is not a version.
 std::uint16_t VersionWordOf(const QString& text);
