@@ -17,6 +17,7 @@
 #include "file/ConfigFile.h"
 #include "support/TConfigFileBuilder.h"
 #include "support/TModelRunner.h"
+#include "support/TOldestFile.h"
 #include "support/TTempDir.h"
 
 namespace zelvo {
@@ -318,6 +319,158 @@ TEST(GoldenFiles, SavingTheLoadedImageGivesTheDocumentedBytesBack) {
          static_cast<std::uint8_t>(stamp >> 24)});
     const std::string bytes = test::ReadBytes(saved);
     EXPECT_EQ(Codes(bytes.begin(), bytes.end()), expected.File("ZX", 3).Bytes());
+}
+
+// The oldest fixed layout: a marker at the first and the last byte of each part, and at the
+// places where a record's bytes move, shows every part landing where it belongs.
+TEST(GoldenFiles, TheOldestLayoutLandsEveryPartWhereItBelongs) {
+    namespace At = test::OldestAt;
+    test::TOldestFile file; // software 1.45, 4 lines and 2 system telephones (6 lines in all), 3 trunks
+    struct Marker {
+        std::size_t FileAt;
+        std::uint8_t Value;
+        TTableId Table;
+        std::size_t TableAt;
+        std::uint8_t Expected;
+    };
+    auto copied = [](std::size_t fileAt, std::uint8_t value, TTableId table, std::size_t tableAt) {
+        return Marker{fileAt, value, table, tableAt, value};
+    };
+    const std::size_t g = At::GlobalSettings;
+    const std::size_t lineA = At::InternalLines + 50 * 5, lineB = At::InternalServices + 56 * 5;
+    const std::size_t trunk = At::ExternalLines + 166 * 2, access = At::ExternalAccess + 130 * 2;
+    const std::vector<Marker> markers = {
+        // The older global settings, piece by piece.
+        copied(g + 0, 0x41, TTableId::GlobalSettings, 0),
+        copied(g + 3, 0x42, TTableId::GlobalSettings, 3),
+        copied(g + 4, 0x43, TTableId::GlobalSettings, 5),
+        copied(g + 6, 0x44, TTableId::GlobalSettings, 7),
+        copied(g + 10, 0x45, TTableId::GlobalSettings, 97),
+        copied(g + 75, 0x46, TTableId::GlobalSettings, 162),
+        copied(g + 79, 0x47, TTableId::GlobalSettings, 12),
+        copied(g + 111, 0x48, TTableId::GlobalSettings, 44),
+        copied(g + 112, 0x49, TTableId::GlobalSettings, 47),
+        copied(g + 117, 0x4A, TTableId::GlobalSettings, 57),
+        copied(g + 148, 0x4B, TTableId::GlobalSettings, 88),
+        copied(g + 149, 0x4C, TTableId::GlobalSettings, 48),
+        copied(g + 152, 0x4D, TTableId::GlobalSettings, 51),
+        copied(g + 153, 0x4E, TTableId::GlobalSettings, 54),
+        copied(g + 154, 0x4F, TTableId::GlobalSettings, 55),
+        copied(g + 155, 0x50, TTableId::GlobalSettings, 56),
+        copied(g + 236, 0x51, TTableId::GlobalSettings, 46),
+        copied(g + 237, 0x52, TTableId::GlobalSettings, 52),
+        copied(g + 238, 0x53, TTableId::GlobalSettings, 53),
+        // Tables that stand as they are.
+        copied(At::DialAnalysis, 0x54, TTableId::DialAnalysis, 0),
+        copied(At::DialAnalysis + 1499, 0x55, TTableId::DialAnalysis, 1499),
+        copied(At::Routes, 0x56, TTableId::Routes, 0),
+        copied(At::Routes + 455, 0x57, TTableId::Routes, 455),
+        copied(At::Authorisation1, 0x58, TTableId::AuthorisationTable1, 0),
+        copied(At::Authorisation1 + 79, 0x59, TTableId::AuthorisationTable1, 79),
+        copied(At::Authorisation2, 0x5A, TTableId::AuthorisationTable2, 0),
+        copied(At::Authorisation2 + 79, 0x5B, TTableId::AuthorisationTable2, 79),
+        copied(At::Authorisation3, 0x5C, TTableId::AuthorisationTable3, 0),
+        copied(At::Authorisation3 + 160, 0x5D, TTableId::AuthorisationTable4, 0),
+        copied(At::Authorisation3 + 639, 0x5E, TTableId::AuthorisationTable6, 159),
+        copied(At::EmergencyNumbers, 0x5F, TTableId::EmergencyNumbers, 0),
+        copied(At::EmergencyNumbers + 39, 0x60, TTableId::EmergencyNumbers, 39),
+        copied(At::ServiceNumbering, 0x61, TTableId::ServiceNumbering, 0),
+        copied(At::ServiceNumbering + 479, 0x62, TTableId::ServiceNumbering, 479),
+        copied(At::SpeedDialFlags, 0x63, TTableId::CommonSpeedDialFlags, 0),
+        copied(At::SpeedDialFlags + 99, 0x64, TTableId::CommonSpeedDialFlags, 99),
+        // Group records of 81 bytes lose their byte 13.
+        copied(At::GroupRecords + 12, 0x65, TTableId::GroupSwitchTimes, 12),
+        {At::GroupRecords + 13, 0x66, TTableId::GroupSwitchTimes, 13, 0x67},
+        copied(At::GroupRecords + 14, 0x67, TTableId::GroupSwitchTimes, 13),
+        copied(At::GroupRecords + 80, 0x68, TTableId::GroupSwitchTimes, 79),
+        copied(At::GroupRecords + 81, 0x69, TTableId::GroupSwitchTimes, 82),
+        copied(At::GroupRecords + 161, 0x6A, TTableId::GroupSwitchTimes, 82 + 79),
+        // Internal line 5: record A of 50 bytes into 45, record B of 56 bytes into 47.
+        copied(lineA + 0, 0x6B, TTableId::InternalLines, 45 * 5 + 0),
+        copied(lineA + 21, 0x6C, TTableId::InternalLines, 45 * 5 + 21),
+        copied(lineA + 23, 0x01, TTableId::InternalLines, 45 * 5 + 23),
+        copied(lineA + 25, 0x6D, TTableId::InternalLines, 45 * 5 + 25),
+        copied(lineA + 29, 0x6E, TTableId::InternalLines, 45 * 5 + 29),
+        copied(lineA + 31, 0x6F, TTableId::InternalLines, 45 * 5 + 31),
+        copied(lineA + 35, 0x70, TTableId::InternalLines, 45 * 5 + 35),
+        copied(lineA + 37, 0x71, TTableId::InternalLines, 45 * 5 + 37),
+        copied(At::InternalLines + 50 * 55 + 37, 0x72, TTableId::InternalLines, 45 * 55 + 37),
+        copied(lineB + 38, 0x73, TTableId::InternalLineServices, 47 * 5 + 38),
+        {lineB + 39, 0x74, TTableId::InternalLineServices, 47 * 5 + 39, 0xFF},
+        copied(lineB + 46, 0x75, TTableId::InternalLineServices, 47 * 5 + 46),
+        copied(At::InternalServices + 56 * 55 + 46, 0x76, TTableId::InternalLineServices, 47 * 55 + 46),
+        // Trunk 2: 166 bytes into 33, the settings at 151 to 156 moving to 23 to 28.
+        copied(trunk + 1, 0x77, TTableId::ExternalLines, 33 * 2 + 1),
+        copied(trunk + 15, 0x78, TTableId::ExternalLines, 33 * 2 + 15),
+        copied(trunk + 17, 0x79, TTableId::ExternalLines, 33 * 2 + 17),
+        copied(trunk + 22, 0x7A, TTableId::ExternalLines, 33 * 2 + 22),
+        copied(trunk + 151, 0x7B, TTableId::ExternalLines, 33 * 2 + 23),
+        copied(trunk + 156, 0x7C, TTableId::ExternalLines, 33 * 2 + 28),
+        copied(At::ExternalLines + 166 * 23 + 156, 0x7D, TTableId::ExternalLines, 33 * 23 + 28),
+        // Trunk 2's access record: 130 bytes into 122, its byte 121 first.
+        copied(access + 0, 0x7E, TTableId::ExternalLineAccess, 122 * 2 + 1),
+        copied(access + 120, 0x7F, TTableId::ExternalLineAccess, 122 * 2 + 121),
+        copied(access + 121, 0x80, TTableId::ExternalLineAccess, 122 * 2 + 0),
+        copied(At::ExternalAccess + 130 * 23 + 121, 0x81, TTableId::ExternalLineAccess, 122 * 23 + 0),
+        // System telephone 1: its older key list (a code at or above the 6 internal lines
+        // names a trunk) and the first 5 bytes of its third part.
+        copied(At::PhoneKeys + 24 + 0, 0x02, TTableId::SystemPhones, 127 + 64),
+        {At::PhoneKeys + 24 + 19, 0x07, TTableId::SystemPhones, 127 + 83, 0x81},
+        {At::PhoneKeys + 24 + 20, 0x06, TTableId::SystemPhones, 127 + 120, 0x80},
+        copied(At::PhoneKeys + 24 + 21, 0x82, TTableId::SystemPhones, 127 + 121),
+        copied(At::PhoneTails + 100 + 0, 0x83, TTableId::SystemPhones, 127 + 122),
+        copied(At::PhoneTails + 100 + 4, 0x84, TTableId::SystemPhones, 127 + 126),
+        copied(At::PhoneTails + 100 * 29 + 4, 0x85, TTableId::SystemPhones, 127 * 29 + 126),
+    };
+    for (const Marker& m : markers)
+        file.Bytes[m.FileAt] = m.Value;
+
+    // Line 5: number 123 (3 symbols), name, password 2468; line 55, the last, number 999.
+    Put(file.Bytes, At::LineNumbers + 3 * 5, {1, 2, 3});
+    Put(file.Bytes, At::LineNumbers + 3 * 55, {9, 9, 9});
+    Put(file.Bytes, lineA + 2, Name("Sklad", 14));
+    Put(file.Bytes, lineB + 0, {2, 4, 6, 8});
+    // Short dial in the older entry form (name, 0xFF, number, 0xFF): common entry 0 at pool
+    // offset 0, and entry 99, the last the layout holds, near the end of the pool's bytes;
+    // system telephone 1 refers to the latter as well. Offsets are high byte first.
+    Put(file.Bytes, At::SpeedDialPool, {'K', 'a', 'n', 't', 0xFF, 1, 2, 3, 0xFF});
+    Put(file.Bytes, At::SpeedDialPool + 14850, {'Z', 0xFF, 4, 0xFF});
+    Put(file.Bytes, At::SpeedDialIndex + 2 * 99, {0x3A, 0x02});
+    Put(file.Bytes, At::PhoneReferences + 64 * 1, {0x3A, 0x02});
+
+    Loading loading;
+    auto data = std::make_unique<TData>(TImageVariant::Full, loading.Host);
+    loading.Runner.Passwords = {{"1357", true}};
+    const auto path = loading.Dir / "oldest.dat";
+    test::WriteBytes(path, file.Text());
+    ASSERT_TRUE(LoadOldestFile(*data, path, loading.Runner).Ok());
+    EXPECT_EQ(data->AccessLevel, Access::Supervisor);
+    EXPECT_EQ(data->VersionWord(), ProgramVersionWord());
+    EXPECT_EQ(data->InternalLineCount(), 6u);
+    EXPECT_EQ(data->SystemPhoneCount(), 2u);
+    EXPECT_EQ(data->ExternalLineCount(), 3u);
+
+    for (const Marker& m : markers)
+        EXPECT_EQ(data->Table(m.Table)[m.TableAt], m.Expected)
+            << "file byte " << m.FileAt << " into " << TableRow(m.Table).Name << " byte " << m.TableAt;
+
+    EXPECT_EQ(Text(*data, GlobalSetting::SupervisorPassword), "1357");
+    EXPECT_EQ(Text(*data, GlobalSetting::UserPassword), "4629"); // the older layout has none: factory value
+    EXPECT_EQ(Text(*data, InternalLineNumber::Number, 5), "123");
+    EXPECT_EQ(Text(*data, InternalLineNumber::Ddi, 5), "123");
+    EXPECT_EQ(Text(*data, InternalLineNumber::Number, 55), "999");
+    EXPECT_EQ(Text(*data, InternalLine::Name, 5), "Sklad");
+    EXPECT_EQ(Text(*data, InternalLineService::Password, 5), "2468");
+
+    // The pool's entries in the current form, the references still pointing at them.
+    const auto index = data->Table(TTableId::CommonSpeedDialIndex);
+    const auto pool = data->Table(TTableId::SpeedDialPool);
+    EXPECT_EQ(GetBe16(index, 0), 0);
+    EXPECT_EQ(Codes(pool.begin(), pool.begin() + 9), (Codes{5, 'K', 'a', 'n', 't', 4, 1, 2, 3}));
+    EXPECT_EQ(GetBe16(index, 2 * 99), 14850);
+    EXPECT_EQ(Codes(pool.begin() + 14850, pool.begin() + 14854), (Codes{2, 'Z', 2, 4}));
+    EXPECT_EQ(GetBe16(index, 2 * 100), 0xFFFF); // beyond the layout's 100 entries: none
+    EXPECT_EQ(GetBe16(data->Record(TTableId::SystemPhones, 1), 0), 14850);
 }
 
 } // namespace
