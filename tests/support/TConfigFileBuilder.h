@@ -44,8 +44,8 @@ public:
             if (Format == 3) {
                 // The length counts the whole record: itself, the command, block and part bytes.
                 const std::size_t length = 2 + 3 + record.Data.size();
-                out.insert(out.end(), {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8),
-                                       1, record.Block, record.Part});
+                out.insert(out.end(), {static_cast<std::uint8_t>(length), static_cast<std::uint8_t>(length >> 8), 1,
+                                       record.Block, record.Part});
             } else {
                 const std::size_t length = 1 + 2 + record.Data.size();
                 if (length > 255)

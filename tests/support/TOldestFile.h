@@ -15,13 +15,13 @@ namespace zelvo::test {
 
 // Where each part of the oldest layout starts in the file.
 namespace OldestAt {
-inline constexpr std::size_t Header = 4;          // 7 bytes, the older capacity header
-inline constexpr std::size_t GlobalSettings = 11; // 245 bytes, the older layout
-inline constexpr std::size_t DialAnalysis = 256;  // 1500
-inline constexpr std::size_t Routes = 1756;       // 76 × 6
-inline constexpr std::size_t Authorisation1 = 2212; // 80
-inline constexpr std::size_t Authorisation2 = 2292; // 80
-inline constexpr std::size_t Authorisation3 = 2372; // tables 3 to 6, 160 each
+inline constexpr std::size_t Header = 4;              // 7 bytes, the older capacity header
+inline constexpr std::size_t GlobalSettings = 11;     // 245 bytes, the older layout
+inline constexpr std::size_t DialAnalysis = 256;      // 1500
+inline constexpr std::size_t Routes = 1756;           // 76 × 6
+inline constexpr std::size_t Authorisation1 = 2212;   // 80
+inline constexpr std::size_t Authorisation2 = 2292;   // 80
+inline constexpr std::size_t Authorisation3 = 2372;   // tables 3 to 6, 160 each
 inline constexpr std::size_t EmergencyNumbers = 3012; // 40
 inline constexpr std::size_t GroupRecords = 3052;     // 2 × 81
 inline constexpr std::size_t ServiceNumbering = 3214; // 480
@@ -38,15 +38,16 @@ inline constexpr std::size_t PhoneKeys = 33990;       // 30 × 24
 inline constexpr std::size_t PhoneTails = 34710;      // 30 × 100
 inline constexpr std::size_t End = 37710;
 // Each part ends where the next begins.
-static_assert(GlobalSettings + 245 == DialAnalysis && DialAnalysis + 1500 == Routes && Routes + 76 * 6 == Authorisation1 &&
-              Authorisation1 + 80 == Authorisation2 && Authorisation2 + 80 == Authorisation3 &&
-              Authorisation3 + 4 * 160 == EmergencyNumbers && EmergencyNumbers + 40 == GroupRecords &&
-              GroupRecords + 2 * 81 == ServiceNumbering && ServiceNumbering + 480 == LineNumbers &&
-              LineNumbers + 56 * 3 == InternalLines && InternalLines + 56 * 50 == InternalServices &&
-              InternalServices + 56 * 56 == ExternalLines && ExternalLines + 24 * 166 == ExternalAccess &&
-              ExternalAccess + 24 * 130 == SpeedDialIndex && SpeedDialIndex + 200 == SpeedDialFlags &&
-              SpeedDialFlags + 100 == PhoneReferences && PhoneReferences + 30 * 64 == SpeedDialPool &&
-              SpeedDialPool + 14868 == PhoneKeys && PhoneKeys + 30 * 24 == PhoneTails && PhoneTails + 30 * 100 == End);
+static_assert(Header + 7 == GlobalSettings && GlobalSettings + 245 == DialAnalysis && DialAnalysis + 1500 == Routes &&
+              Routes + 76 * 6 == Authorisation1 && Authorisation1 + 80 == Authorisation2 &&
+              Authorisation2 + 80 == Authorisation3 && Authorisation3 + 4 * 160 == EmergencyNumbers &&
+              EmergencyNumbers + 40 == GroupRecords && GroupRecords + 2 * 81 == ServiceNumbering &&
+              ServiceNumbering + 480 == LineNumbers && LineNumbers + 56 * 3 == InternalLines &&
+              InternalLines + 56 * 50 == InternalServices && InternalServices + 56 * 56 == ExternalLines &&
+              ExternalLines + 24 * 166 == ExternalAccess && ExternalAccess + 24 * 130 == SpeedDialIndex &&
+              SpeedDialIndex + 200 == SpeedDialFlags && SpeedDialFlags + 100 == PhoneReferences &&
+              PhoneReferences + 30 * 64 == SpeedDialPool && SpeedDialPool + 14868 == PhoneKeys &&
+              PhoneKeys + 30 * 24 == PhoneTails && PhoneTails + 30 * 100 == End);
 } // namespace OldestAt
 
 class TOldestFile {
