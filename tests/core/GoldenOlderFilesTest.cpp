@@ -251,12 +251,9 @@ TEST(GoldenOlderFiles, AFileOfOlderSoftwareConvertsItsOlderRecords) {
                     {33, 0, {2, 1, 0, 0, 7, 3, 10, 5}}};
 
     TGoldenLoading loading;
-    loading.Runner.Passwords = {{"1357", true}};
-    const auto path = loading.Dir / "older.cfg";
-    const ByteVector bytes = file.Bytes();
-    WriteBytes(path, std::string(bytes.begin(), bytes.end()));
-    TData data(TImageVariant::Full, loading.Host);
-    ASSERT_TRUE(LoadFile(data, path, loading.Runner).Ok());
+    const auto loaded = loading.Load(file.Bytes(), "older.cfg", "1357");
+    ASSERT_TRUE(loading.Result.Ok()) << loading.Result.Detail;
+    const TData& data = *loaded;
     EXPECT_TRUE(loading.Runner.Messages.empty());
     EXPECT_EQ(data.AccessLevel, Access::Supervisor); // the password came from the settings record
     EXPECT_EQ(data.VersionWord(), ProgramVersionWord());
@@ -310,6 +307,50 @@ TEST(GoldenOlderFiles, AFileOfOlderSoftwareConvertsItsOlderRecords) {
     // from the bits of the older line records.
     const auto bundleTable = data.Table(TTableId::Bundles);
     EXPECT_EQ(ByteVector(bundleTable.begin(), bundleTable.begin() + 3), (ByteVector{0x81, 0x80, 0xFF}));
+}
+
+// A file of software 2.05: system telephones in the 83-byte record of software from 1.70 to
+// before 2.10, and short-dial entries in the older form, which loading brings to the current
+// form.
+TEST(GoldenOlderFiles, AFileOfSoftware205ConvertsItsTelephonesAndShortDial) {
+    TConfigFileBuilder file;                   // "ZX", format 3: the passwords are in the trailer
+    file.Header = {0x02, 0x05, 2, 2, 0, 0, 0}; // 2 internal lines, both system telephone ports
+    file.SupervisorPassword = {1, 3, 5, 7};
+    file.UserPassword = {2, 2, 2, 2};
+    // Telephone 1, 83 bytes: 20 short-dial references (high byte first) in bytes 0 to 39,
+    // 20 keys in the even bytes 40 to 78 (the odd bytes after them belong to the exchange),
+    // byte 80 and byte 82.
+    ByteVector phone(83, 0xFF);
+    PutBytes(phone, 0, {0x00, 0x00}); // the first reference: the pool entry at offset 0
+    phone[40] = 0x80;                 // key 0: trunk 0
+    phone[41] = 0x5A;
+    phone[78] = 0x01; // key 19: internal line 1
+    phone[80] = 0x00;
+    phone[81] = 0x5B;
+    phone[82] = 0x42;
+    // The pool's entry at offset 0 in the older form: name, 0xFF, number, 0xFF.
+    ByteVector pool(236, 0);
+    PutBytes(pool, 0, {'J', 'a', 'n', 0xFF, 5, 5, 0xFF});
+    file.Records = {{26, 0, ByteVector(83, 0xFF)}, {26, 1, phone}, {24, 0, pool}};
+
+    TGoldenLoading loading;
+    const auto data = loading.Load(file.Bytes(), "telephones.cfg", "1357");
+    ASSERT_TRUE(loading.Result.Ok()) << loading.Result.Detail;
+    EXPECT_EQ(data->AccessLevel, Access::Supervisor);
+    EXPECT_EQ(FieldText(*data, GlobalSetting::UserPassword), "2222");
+
+    const auto record = data->Record(TTableId::SystemPhones, 1);
+    ByteVector expected(127, 0xFF); // 32 references, 56 keys
+    PutBytes(expected, 0, {0x00, 0x00});
+    expected[64] = 0x80;
+    expected[83] = 0x01;
+    expected[120] = 0x00; // from byte 80
+    expected[121] = 3;
+    expected[122] = 0x42;                                 // from byte 82
+    std::fill(expected.begin() + 123, expected.end(), 0); // the rest of the record is cleared
+    EXPECT_EQ(ByteVector(record.begin(), record.end()), expected);
+    const auto converted = data->Table(TTableId::SpeedDialPool);
+    EXPECT_EQ(ByteVector(converted.begin(), converted.begin() + 7), (ByteVector{4, 'J', 'a', 'n', 3, 5, 5}));
 }
 
 } // namespace

@@ -57,6 +57,7 @@ public:
         if (Magic != "ZX")
             return out;
         // The checksum covers the capacity header and the records, not "ZX", format and level.
+        // It is the standard CRC-32, whose check value BytesTest pins, not the writer's own.
         const std::uint32_t crc = Crc32(std::span(out).subspan(4));
         for (int i = 0; i < 4; ++i)
             out.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));

@@ -232,12 +232,14 @@ struct TGoldenConfiguration {
 
 struct TGoldenLoading {
     TGoldenLoading() : Unused(sim::TExchangeSetup{}), Runner(Host, Unused) {}
-    // Loads a file through the ordinary command, typing the golden supervisor password.
-    std::unique_ptr<TData> Load(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    // Loads a file through the ordinary command, typing a supervisor password (the golden
+    // configuration's by default).
+    std::unique_ptr<TData> Load(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                const std::string& password = "2580") {
         const auto path = Dir / name;
         WriteBytes(path, std::string(bytes.begin(), bytes.end()));
         auto data = std::make_unique<TData>(TImageVariant::Full, Host);
-        Runner.Passwords = {{"2580", true}};
+        Runner.Passwords = {{password, true}};
         Result = LoadFile(*data, path, Runner);
         return data;
     }
