@@ -11,13 +11,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QScrollArea>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -28,9 +31,12 @@
 #include "editors/PageCatalogue.h"
 #include "editors/TDForm.h"
 #include "editors/TFMemo.h"
+#include "editors/TLineBlocks.h"
 #include "config/TKonfigurace.h"
 #include "editors/TopicIndex.h"
+#include "editors/internal/LineLabels.h"
 #include "editors/internal/TFVL.h"
+#include "config/fields/InternalLineFields.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
 #include "support/TOldestFile.h"
@@ -181,19 +187,72 @@ std::vector<TBatteryImage> BatteryImages(test::TTestHost& host) {
     return images;
 }
 
-// Every page of the catalogue on every battery image, at both levels: leaving it without an
-// edit changes no byte, and at the user level exactly the inputs whose bindings say so are open.
+// A page of one block per internal line, as the per-line pages are built: flag boxes (two on
+// one bit), numbers, a selector, digits and a name open at every level, optionally paged. No
+// topic shows it; the batteries try it beside the catalogue's pages.
+class TLineBlocksPage : public TDForm {
+public:
+    static constexpr std::array<const char*, 9> FlagDesigns = {"Bit 0", "Bit 1", "Bit 2", "Bit 3", "Bit 4 (a)",
+                                                               "Bit 4 (b)", "Bit 5", "Bit 6", "Bit 7"};
+    static constexpr std::array<int, 9> FlagBits = {0, 1, 2, 3, 4, 4, 5, 6, 7};
+    enum Control : int { FirstFlag = 0, Redirection = 9, Intrusion, Switch, BabyCall, Name, ControlCount };
+
+    TLineBlocksPage(TData& image, TNLS& texts, int perColumn, int perTab) : TDForm(nullptr, image, texts) {
+        setWindowTitle("Line blocks");
+        std::vector<TFormRow> rows = FlagRows(InternalLine::ServicePermissions8, 3980, FlagDesigns, FlagBits);
+        rows.push_back({3902, "Čas přesměrování", TFormKind::Number, InternalLine::RedirectionTime});
+        rows.push_back({3908, "Úroveň napojení", TFormKind::Number, InternalLine::IntrusionLevel});
+        rows.push_back({4300, "Spínač", TFormKind::Selector, InternalLine::Switch,
+                        {{"Spínač 1", 0}, {"Spínač 2", 1}, {"-", 255}}});
+        rows.push_back({3805, "Baby Call", TFormKind::Digits, InternalLineService::BabyCall});
+        rows.push_back({3003, "Jméno", TFormKind::Name, InternalLine::Name, {}, TInputLevel::EveryLevel});
+        Blocks = new TLineBlocks(this, std::move(rows), perColumn);
+        Blocks->SetLinesPerTab(perTab);
+    }
+    TLineBlocks* Blocks;
+
+protected:
+    void BuildRows() override {
+        Blocks->SetLines(InternalLineBlocks(Image()));
+        BindBlocks(*Blocks);
+    }
+};
+
+// The pages the batteries try: every page of the catalogue, and the line blocks in both
+// shapes, paged and not.
+struct TBatteryPage {
+    std::string Name;
+    std::function<std::unique_ptr<TDForm>(TData&, TNLS&)> Make;
+};
+
+std::vector<TBatteryPage> BatteryPages() {
+    std::vector<TBatteryPage> pages;
+    for (const int topic : TopicsWithPages())
+        pages.push_back({"topic " + std::to_string(topic), [topic](TData& data, TNLS& texts) {
+                             return CreatePage(topic, {nullptr, &data, &texts, {}, GroupDescriptionBase + 1});
+                         }});
+    pages.push_back({"line blocks in columns, four lines a tab", [](TData& data, TNLS& texts) {
+                         return std::unique_ptr<TDForm>(std::make_unique<TLineBlocksPage>(data, texts, 9, 4));
+                     }});
+    pages.push_back({"line blocks in rows", [](TData& data, TNLS& texts) {
+                         return std::unique_ptr<TDForm>(std::make_unique<TLineBlocksPage>(data, texts, 1, 0));
+                     }});
+    return pages;
+}
+
+// Every battery page on every battery image, at both levels: leaving it without an edit
+// changes no byte, and at the user level exactly the inputs whose bindings say so are open.
 TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
     test::TUiTestHost host;
     test::TTestHost engineHost;
     for (TBatteryImage& image : BatteryImages(engineHost)) {
         TData& data = *image.Data;
         const auto before = TablesOf(data);
-        for (const int topic : TopicsWithPages()) {
+        for (const TBatteryPage& battery : BatteryPages()) {
             for (std::uint8_t level : {Access::User, Access::Supervisor}) {
-                SCOPED_TRACE(image.Name + ", topic " + std::to_string(topic) + ", level " + std::to_string(level));
+                SCOPED_TRACE(image.Name + ", " + battery.Name + ", level " + std::to_string(level));
                 data.AccessLevel = level;
-                auto page = CreatePage(topic, {nullptr, &data, &host.Nls, {}, GroupDescriptionBase + 1});
+                auto page = battery.Make(data, host.Nls);
                 page->Open();
                 if (level == Access::User && page->SupervisorOnly) {
                     std::set<const QWidget*> open;
@@ -251,7 +310,7 @@ QString Shown(const QWidget* input) {
     return {};
 }
 
-// Every binding of every page, one at a time at supervisor level: a changed control stores
+// Every binding of every battery page, one at a time at supervisor level: a changed control stores
 // only bits of the fields its binding declares, and the page shows the new value again.
 TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
     test::TUiTestHost host;
@@ -262,12 +321,12 @@ TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
     ASSERT_TRUE(ReadConfiguration(data, runner));
     data.AccessLevel = Access::Supervisor;
     int checked = 0;
-    for (const int topic : TopicsWithPages()) {
-        auto page = CreatePage(topic, {nullptr, &data, &host.Nls, {}, GroupDescriptionBase + 1});
+    for (const TBatteryPage& battery : BatteryPages()) {
+        auto page = battery.Make(data, host.Nls);
         page->Open();
         for (std::size_t i = 0; i < page->AllBindings().size(); ++i) {
             const TBinding* binding = page->AllBindings()[i];
-            SCOPED_TRACE("topic " + std::to_string(topic) + " binding " + std::to_string(i));
+            SCOPED_TRACE(battery.Name + " binding " + std::to_string(i));
             const auto before = TablesOf(data);
             const std::optional<QString> shown = ChangeInput(binding->Control());
             if (!shown)
@@ -297,6 +356,177 @@ TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
         page->Leave();
     }
     EXPECT_GT(checked, 0);
+}
+
+
+// An image as read from an exchange with the given internal lines, open to the supervisor.
+std::unique_ptr<TData> ReadImage(test::TTestHost& host, int lines) {
+    sim::TExchangeModel model({.InternalLines = static_cast<std::uint8_t>(lines)});
+    test::TModelRunner runner(host, model);
+    auto data = std::make_unique<TData>(TImageVariant::Full, host);
+    EXPECT_TRUE(ReadConfiguration(*data, runner));
+    data->AccessLevel = Access::Supervisor;
+    return data;
+}
+
+// Line n numbered 10 + n, and the order rebuilt.
+void NumberFromTen(TData& data) {
+    for (std::size_t line = 0; line < data.InternalLineCount(); ++line)
+        WriteText(data, {InternalLineNumber::Number, line}, std::to_string(10 + line));
+    data.SortInternalLines();
+}
+
+std::vector<std::size_t> ShownRecords(const TLineBlocks& blocks) {
+    std::vector<std::size_t> records;
+    for (int k = 0; k < blocks.Count(); ++k)
+        records.push_back(blocks.LineRecord(k));
+    return records;
+}
+
+TEST(LineBlocks, BlocksFollowTheLineOrderHeadedByLabelAndName) {
+    test::TUiTestHost host;
+    test::TTestHost engineHost;
+    auto data = ReadImage(engineHost, 4);
+    // Out of port order, and one line without a number.
+    const std::array<const char*, 4> numbers = {"30", "12", "", "20"};
+    for (std::uint8_t line = 0; line < 4; ++line) {
+        WriteText(*data, {InternalLineNumber::Number, line}, numbers[line]);
+        WriteText(*data, {InternalLine::Name, line}, "Line " + std::to_string(line));
+    }
+    data->SortInternalLines();
+    TLineBlocksPage page(*data, host.Nls, 9, 0);
+    page.Open();
+    const TLineBlocks& blocks = *page.Blocks;
+    EXPECT_EQ(ShownRecords(blocks), (std::vector<std::size_t>{1, 3, 0, 2}));
+    const QStringList labels = {"12", "20", "30", "P3"};
+    for (int k = 0; k < blocks.Count(); ++k) {
+        EXPECT_EQ(blocks.Header(k)->text(), labels[k]);
+        EXPECT_EQ(blocks.Header(k)->toolTip(), QString("Line %1").arg(blocks.LineRecord(k)));
+    }
+    EXPECT_TRUE(blocks.Tabs()->isHidden()); // not paged
+    // Captions in the page's language, the two boxes on one bit each with its own.
+    EXPECT_EQ(blocks.Check(0, TLineBlocksPage::FirstFlag + 5)->text(), test::QC(3985));
+    // The bindings follow the blocks: the third block is line 0's.
+    EXPECT_EQ(blocks.Edit(2, TLineBlocksPage::Name)->text(), "Line 0");
+}
+
+TEST(LineBlocks, TabsAreLabelledByTheirFirstAndLastLine) {
+    struct TCase {
+        int Lines;
+        int PerTab;
+        QStringList Tabs; // none: the bar is hidden
+    };
+    const std::vector<TCase> cases = {
+        {25, 12, {"10 - 21", "22 - 33", "34"}}, // a run of one line has no " - "
+        {12, 12, {}},                           // one run needs no tab
+        {3, 1, {"10", "11", "12"}},
+    };
+    test::TUiTestHost host;
+    test::TTestHost engineHost;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Lines) + " lines, " + std::to_string(c.PerTab) + " a tab");
+        auto data = ReadImage(engineHost, c.Lines);
+        NumberFromTen(*data);
+        TLineBlocksPage page(*data, host.Nls, 1, c.PerTab);
+        page.Open();
+        QTabBar* tabs = page.Blocks->Tabs();
+        EXPECT_EQ(tabs->isHidden(), c.Tabs.isEmpty());
+        QStringList shown;
+        for (int t = 0; !tabs->isHidden() && t < tabs->count(); ++t)
+            shown << tabs->tabText(t);
+        EXPECT_EQ(shown, c.Tabs);
+        EXPECT_EQ(page.Blocks->Count(), std::min(c.Lines, c.PerTab));
+    }
+}
+
+TEST(LineBlocks, ATabChangeStoresTheShownLinesAndTheTabOutlivesAReload) {
+    test::TUiTestHost host;
+    test::TTestHost engineHost;
+    auto data = ReadImage(engineHost, 6);
+    TLineBlocksPage page(*data, host.Nls, 9, 4);
+    page.Open();
+    TLineBlocks& blocks = *page.Blocks;
+    ASSERT_EQ(blocks.TabCount(), 2);
+    const std::size_t first = blocks.LineRecord(0);
+    blocks.Number(0, TLineBlocksPage::Redirection)->setValue(111);
+    blocks.Tabs()->setCurrentIndex(1); // as a click does
+
+    EXPECT_EQ(ReadNumber(*data, {InternalLine::RedirectionTime, first}), 111u);
+    EXPECT_EQ(ShownRecords(blocks), (std::vector<std::size_t>{data->InternalLineOrder[4], data->InternalLineOrder[5]}));
+    // Only the shown lines are bound.
+    EXPECT_EQ(page.AllBindings().size(), 2u * TLineBlocksPage::ControlCount);
+    EXPECT_EQ(blocks.Check(1, TLineBlocksPage::FirstFlag)->text(), test::QC(3980)); // new blocks, same language
+    const std::size_t fifth = blocks.LineRecord(0);
+    page.Reload(); // as after a change of the whole image
+    EXPECT_EQ(blocks.CurrentTab(), 1);
+    EXPECT_EQ(blocks.Tabs()->currentIndex(), 1);
+    EXPECT_EQ(blocks.LineRecord(0), fifth);
+    blocks.Edit(0, TLineBlocksPage::BabyCall)->setText("0*1");
+    blocks.ShowTab(0);
+
+    EXPECT_EQ(ReadText(*data, {InternalLineService::BabyCall, fifth}), "0*1");
+    EXPECT_EQ(ReadNumber(*data, {InternalLine::RedirectionTime, first}), 111u);
+    EXPECT_EQ(blocks.Number(0, TLineBlocksPage::Redirection)->value(), 111);
+    page.Leave();
+    EXPECT_EQ(ReadText(*data, {InternalLineService::BabyCall, fifth}), "0*1");
+}
+
+// Whether a widget inside the area's content can be seen whole, or only from top to bottom (a
+// row of a block may be wider than the view).
+bool InView(const QScrollArea* area, const QWidget* widget) {
+    const QRect shown(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size());
+    return area->viewport()->rect().contains(shown);
+}
+bool LinesInView(const QScrollArea* area, const QWidget* widget) {
+    const int top = widget->mapTo(area->viewport(), QPoint(0, 0)).y();
+    return top >= 0 && top + widget->height() <= area->viewport()->height();
+}
+
+TEST(LineBlocks, TabGoesBlockByBlockAndTheFocusedBlockComesIntoView) {
+    test::TUiTestHost host;
+    test::TTestHost engineHost;
+    auto data = ReadImage(engineHost, 16);
+    TLineBlocksPage page(*data, host.Nls, 1, 0); // rows
+    page.Open();
+    page.resize(900, 200);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    TLineBlocks& blocks = *page.Blocks;
+    const QScrollArea* area = blocks.View();
+    const int last = blocks.Count() - 1;
+    ASSERT_FALSE(LinesInView(area, blocks.Block(last))); // sixteen rows need more than 200 pixels
+
+    blocks.Control(last - 1, TLineBlocksPage::Name)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), blocks.Control(last, TLineBlocksPage::FirstFlag));
+    EXPECT_TRUE(LinesInView(area, blocks.Block(last)));
+    EXPECT_TRUE(InView(area, blocks.Header(last)));
+    EXPECT_TRUE(InView(area, blocks.Control(last, TLineBlocksPage::FirstFlag)));
+
+    // Not by Tab (a click, a jump), and far to the right of a row wider than the view.
+    QWidget* name = blocks.Control(0, TLineBlocksPage::Name);
+    name->setFocus();
+    EXPECT_TRUE(LinesInView(area, blocks.Block(0)));
+    EXPECT_TRUE(InView(area, name));
+    EXPECT_FALSE(LinesInView(area, blocks.Block(last)));
+}
+
+TEST(LineBlocks, AFocusedControlOfABlockTallerThanTheViewIsInView) {
+    test::TUiTestHost host;
+    test::TTestHost engineHost;
+    auto data = ReadImage(engineHost, 3);
+    TLineBlocksPage page(*data, host.Nls, TLineBlocksPage::ControlCount, 0); // one tall column
+    page.Open();
+    page.resize(400, 150);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    TLineBlocks& blocks = *page.Blocks;
+    ASSERT_GT(blocks.Block(1)->height(), blocks.View()->viewport()->height());
+    QWidget* name = blocks.Control(1, TLineBlocksPage::Name);
+    name->setFocus();
+    EXPECT_TRUE(InView(blocks.View(), name));
 }
 
 } // namespace

@@ -1,13 +1,17 @@
 // The lines of a fixed page's form, declared as data: a caption (its tag and design-time
 // text) and one control bound to a field. The page base makes the controls and their bindings
-// (TDForm::AddForm), so a fixed page is a table of these plus what is its own.
+// (TDForm::AddForm), so a fixed page is a table of these plus what is its own. The blocks of a
+// page with a block per line (TLineBlocks) are declared by the same rows.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "config/TField.h"
 #include "editors/Bindings.h"
+
+class QWidget;
 
 namespace zelvo {
 
@@ -27,5 +31,15 @@ struct TFormRow {
     std::vector<TSelectorBinding::TEntry> Entries = {};
     TInputLevel Level = TInputLevel::Supervisor;
 };
+
+// The control of a row's kind, with what its field asks of the typing (the alphabet of
+// symbol codes, the characters of a name); not yet bound.
+QWidget* MakeFormControl(const TFormRow& row, QWidget* parent);
+
+// Check rows on the bits of one byte: box i shows bit bitOfBox[i] (bit i when no map is
+// given) and is captioned by tag firstTag + i. Two boxes may show one bit; bits without a box
+// keep their value.
+std::vector<TFormRow> FlagRows(TField byte, int firstTag, std::span<const char* const> designs,
+                               std::span<const int> bitOfBox = {});
 
 } // namespace zelvo

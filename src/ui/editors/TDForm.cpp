@@ -12,6 +12,7 @@
 #include "config/TData.h"
 #include "widgets/TTranslator.h"
 #include "editors/GenericPrintout.h"
+#include "editors/TLineBlocks.h"
 #include "text/TNLS.h"
 
 namespace zelvo {
@@ -62,6 +63,10 @@ void TDForm::UpdateTexts() {
     for (const auto* group : {&Bindings, &RowBindings})
         for (const auto& binding : *group)
             binding->UpdateTexts(Nls);
+    // Blocks are rebuilt on every Reload, after the translator has passed; they keep the
+    // captions to give the blocks they build.
+    for (TLineBlocks* blocks : findChildren<TLineBlocks*>())
+        blocks->ApplyTexts(Nls);
     if (opened)
         Nls.CloseLanguageFile();
 }

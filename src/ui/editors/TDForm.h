@@ -32,6 +32,7 @@ class QTableWidget;
 namespace zelvo {
 
 class TData;
+class TLineBlocks;
 class TNLS;
 
 class TDForm : public QWidget {
@@ -89,6 +90,13 @@ protected:
     // A form of captions and bound controls for a fixed page (FormRows.h), placed in the
     // layout given; the controls in the rows' order.
     std::vector<QWidget*> AddForm(QFormLayout* form, std::span<const TFormRow> rows);
+    // A row's control (made by MakeFormControl) bound by the row's kind to its field of one
+    // record; for BuildRows, like BindRow.
+    TBinding& BindRowAs(QWidget* control, const TFormRow& row, std::size_t record);
+    // Every control of every block shown, bound by its declaration to its block's record; a
+    // page whose blocks hold controls of its own binds them one by one with BindRowAs and
+    // BindRow instead.
+    void BindBlocks(const TLineBlocks& blocks);
     // Check boxes on the bits of one byte: box i shows bit bitOfBox[i]; two boxes may show
     // one bit, and bits without a box keep their value.
     void BindFlags(std::span<QCheckBox* const> boxes, TFieldRef byte, std::span<const int> bitOfBox);
@@ -103,6 +111,8 @@ protected:
     int Help = 0;
 
 private:
+    TBinding& BindAs(std::vector<std::unique_ptr<TBinding>>& group, QWidget* control, const TFormRow& row,
+                     std::size_t record);
     template <class TKind, class... TArgs>
     static TKind& Add(std::vector<std::unique_ptr<TBinding>>& group, TArgs&&... args) {
         auto binding = std::make_unique<TKind>(std::forward<TArgs>(args)...);

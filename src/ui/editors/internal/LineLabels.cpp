@@ -1,7 +1,9 @@
 #include "editors/internal/LineLabels.h"
 
 #include <QLabel>
+#include <algorithm>
 
+#include "config/TData.h"
 #include "editors/internal/LineLabel.h"
 
 namespace zelvo {
@@ -17,6 +19,16 @@ QString LineHint(const TData& data, std::uint8_t line) {
 void ShowLineLabel(QLabel* label, const TData& data, std::uint8_t line) {
     label->setText(LineLabelText(data, line));
     label->setToolTip(LineHint(data, line));
+}
+
+std::vector<TBlockLine> InternalLineBlocks(const TData& data) {
+    std::vector<TBlockLine> lines;
+    const std::size_t count = std::min(data.InternalLineCount(), data.InternalLineOrder.size());
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::uint8_t line = data.InternalLineOrder[k];
+        lines.push_back({line, LineLabelText(data, line), LineHint(data, line)});
+    }
+    return lines;
 }
 
 } // namespace zelvo

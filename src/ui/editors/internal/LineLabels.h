@@ -4,6 +4,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
+
+#include "editors/TLineBlocks.h"
 
 class QLabel;
 
@@ -14,5 +17,8 @@ class TData;
 QString LineLabelText(const TData& data, std::uint8_t line);
 QString LineHint(const TData& data, std::uint8_t line);
 void ShowLineLabel(QLabel* label, const TData& data, std::uint8_t line);
+// The internal lines as blocks show them: in their display order (numbered lines by number,
+// the others after them by port), each with its label and name.
+std::vector<TBlockLine> InternalLineBlocks(const TData& data);
 
 } // namespace zelvo
