@@ -1,5 +1,6 @@
 // Default contents of new line records.
 #include <algorithm>
+#include <cstring>
 
 #include "config/Symbols.h"
 #include "config/TData.h"
@@ -12,7 +13,8 @@ namespace {
 constexpr std::uint8_t Unused = 0xFF;
 
 void Clear(Bytes bytes) {
-    std::ranges::fill(bytes, 0);
+    if (!bytes.empty())
+        std::memset(bytes.data(), 0, bytes.size());
 }
 
 // Records first .. first + count - 1, limited to the table's capacity.
@@ -46,11 +48,16 @@ void TData::InitInternalLines(std::size_t count, std::size_t first, bool assignN
         Clear(Record(TTableId::ExternalLineAccess, e).subspan(10 + 2 * first, 2 * (last - first)));
     for (std::size_t i = 0; i < MaxIsdnLines; ++i)
         Clear(Record(TTableId::IsdnLineAccess, i).subspan(59 + 2 * first, 2 * (last - first)));
+    // Every new line holds the same factory values: written once, then copied.
+    for (const TField& field : InternalLineFieldList)
+        WriteFactoryValue(*this, {field, first});
+    for (const TTableId table : {TTableId::InternalLines, TTableId::InternalLineServices}) {
+        const auto model = Record(table, first);
+        for (std::size_t n = first + 1; n < last; ++n)
+            std::ranges::copy(model, Record(table, n).begin());
+    }
     int number = 11;
     for (std::size_t n = first; n < last; ++n) {
-        for (const TField& field : InternalLineFieldList)
-            WriteFactoryValue(*this, {field, n});
-
         if (!assignNumbers || IsAudioPort(*this, n))
             continue;
         const std::string symbols = std::to_string(number); // two symbols, then zeros

@@ -1,5 +1,6 @@
 // Factory values: the contents of every configuration table in a new exchange.
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <initializer_list>
 #include <string_view>
@@ -79,7 +80,8 @@ void TData::SetFactoryValues(bool keepCounts) {
         return;
     for (const TTableRow& row : TableCatalogue)
         if (std::ranges::find(KeptTables, row.Id) == KeptTables.end())
-            std::ranges::fill(Table(row.Id), std::uint8_t{0}); // a byte value: filled as one block
+            if (const Bytes table = Table(row.Id); !table.empty())
+                std::memset(table.data(), 0, table.size()); // in one piece: it runs on every read
     OlderPhoneExtras.fill(0);
 
     FactoryGlobalSettings(*this);

@@ -39,8 +39,11 @@ void SortByNumbers(std::array<std::uint8_t, N>& order, std::size_t count, const 
         keys[i] = SortKey(data.Record(numbers, i), i);
         indexes[i] = static_cast<std::uint8_t>(i);
     }
-    // Equal numbers keep line order, so the result never depends on the sort's whims.
-    std::ranges::stable_sort(indexes, [&](std::uint8_t a, std::uint8_t b) { return keys[a] < keys[b]; });
+    // Equal numbers keep line order, so the result never depends on the sort's whims. Lines
+    // mostly stand in order already (factory numbers do), and then there is nothing to sort.
+    const auto byKey = [&](std::uint8_t a, std::uint8_t b) { return keys[a] < keys[b]; };
+    if (!std::ranges::is_sorted(indexes, byKey))
+        std::ranges::stable_sort(indexes, byKey);
     std::ranges::copy(indexes, order.begin());
 }
 
