@@ -2,7 +2,9 @@
 // label, the party targets, the number check and the numbering of a run of lines.
 #include <gtest/gtest.h>
 
+#include "config/DoorPhones.h"
 #include "config/TData.h"
+#include "config/fields/GroupFields.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"
@@ -222,6 +224,19 @@ TEST(Numbering, RunsFromTheStartWithPrefixAndSkip) {
         EXPECT_EQ(plan.Result, c.Result);
         EXPECT_EQ(plan.Numbers, c.Numbers);
     }
+}
+
+TEST(InternalLines, ADoorPhoneLineIsOneEitherGroupNamesAsADoorPhone) {
+    TData data(TImageVariant::Full);
+    data.SetFactoryValues(false);
+    for (std::size_t line = 0; line < MaxInternalLines; ++line)
+        EXPECT_FALSE(IsDoorPhoneLine(data, line)) << line; // factory groups name none (255)
+    WriteNumber(data, {Group::DoorPhone2Line, 1}, 7);
+    WriteNumber(data, {Group::DoorPhone1Line, 0}, 0);
+    EXPECT_TRUE(IsDoorPhoneLine(data, 7));
+    EXPECT_TRUE(IsDoorPhoneLine(data, 0));
+    EXPECT_FALSE(IsDoorPhoneLine(data, 6));
+    EXPECT_FALSE(IsDoorPhoneLine(TData(TImageVariant::Light), 7));
 }
 
 } // namespace
