@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "widgets/CenterOver.h"
+#include "widgets/TModals.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
 #include "config/TData.h"
@@ -91,11 +92,6 @@ TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, tex
         PreparePopup(nullptr);
         Menu->exec(table->viewport()->mapToGlobal(at));
     });
-
-    RunNumberingDialog = [this](TMessageInp& dialog) {
-        CenterOver(this, &dialog);
-        return dialog.exec() == QDialog::Accepted;
-    };
 }
 
 TFVL::~TFVL() = default;
@@ -275,7 +271,8 @@ void TFVL::NumberFromValue(TColumn column, int row) {
         LineLabel(Edit(TColumn::Number, row)->text().toStdString(), static_cast<std::size_t>(row)));
     {
         TMessageInp dialog(this, Texts(), request);
-        if (!RunNumberingDialog(dialog))
+        CenterOver(this, &dialog);
+        if (TModals::Run(dialog) != QDialog::Accepted)
             return;
     }
     const int count = std::clamp(request.LastPort - row, 0, RowCount() - row);
