@@ -19,7 +19,6 @@
 #include "widgets/TModals.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "editors/internal/InternalLineTexts.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TFVL.h"
@@ -31,6 +30,10 @@ namespace {
 
 using test::QC;
 using test::QT;
+
+// The numbering dialog's title reads "<column> from line <label>".
+constexpr int FromLineText = 9712;
+
 using TColumn = TFVL::TColumn;
 using TCommand = TFVL::TCommand;
 
@@ -335,7 +338,7 @@ TEST(InternalLinesPage, FromAValueOnTheLastRowWithSkipPassesOverThirty) {
     TFVL& page = f.Open();
     page.Edit(TColumn::Number, 5)->clear(); // the title names the row by its port now
     TModals::Answer<TMessageInp>([](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(InternalLineText::FromLine) + " P6")) << dialog.windowTitle().toStdString();
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(FromLineText) + " P6")) << dialog.windowTitle().toStdString();
         EXPECT_EQ(dialog.StartEdit()->text(), "10");
         EXPECT_EQ(dialog.ToPortEdit()->minimum(), 6);
         EXPECT_EQ(dialog.ToPortEdit()->maximum(), 6);
@@ -355,7 +358,7 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     TFixture f(8);
     TFVL& page = f.Open();
     TModals::Answer<TMessageInp>([](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(InternalLineText::FromLine) + " 13"))
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(FromLineText) + " 13"))
             << dialog.windowTitle().toStdString();
         // From row 3 (index 2): up to port 8, or 6 ports.
         EXPECT_EQ(dialog.ToPortEdit()->value(), 8);
@@ -376,7 +379,7 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
 
     // With a prefix, without the skip.
     TModals::Answer<TMessageInp>([](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(InternalLineText::FromLine) + " 11"))
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(FromLineText) + " 11"))
             << dialog.windowTitle().toStdString();
         dialog.StartEdit()->setText("9");
         dialog.PrefixEdit()->setText("2");
