@@ -8,8 +8,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <filesystem>
 #include <set>
 
@@ -37,7 +37,7 @@ struct THarvest {
     // A caption in "Common", or only a hint in "CommonHint"; a control that shows a text asked
     // for by id (a group's description) carries that id.
     std::set<int> ControlTags;
-    std::set<int> MenuTags;    // "Menu"
+    std::set<int> MenuTags; // "Menu"
     std::set<TTextKey> Asked;
 };
 
@@ -78,8 +78,8 @@ void HarvestNumberingDialog(TFVL& page, THarvest& harvest) {
 THarvest HarvestEveryPage() {
     test::TUiTestHost host;
     test::TTestHost engineHost;
-    sim::TExchangeModel model({.InternalLines = 6, .SystemPhones = 2, .ExternalLines = 4, .EmLines = 2,
-                               .GsmLines = 2, .IsdnChannels = 2});
+    sim::TExchangeModel model(
+        {.InternalLines = 6, .SystemPhones = 2, .ExternalLines = 4, .EmLines = 2, .GsmLines = 2, .IsdnChannels = 2});
     TData data(TImageVariant::Full, engineHost);
     test::TModelRunner runner(engineHost, model);
     EXPECT_TRUE(ReadConfiguration(data, runner));

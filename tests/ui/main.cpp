@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QtGlobal>
+#include <cstdio>
 
 #include "widgets/TModals.h"
 

@@ -35,17 +35,11 @@ public:
     static void AnswerFile(const QString& path);
     // The next dialog must be a T. It is shown as for a person, and once it is up, work fills
     // or inspects it and presses its buttons; whatever work leaves open is then rejected.
-    template <class T>
-    static void Answer(std::function<void(T&)> work) {
-        Queue(Of<T>(std::move(work), false));
-    }
+    template <class T> static void Answer(std::function<void(T&)> work) { Queue(Of<T>(std::move(work), false)); }
     // The next dialog must be a T that ends by itself (the transfer dialog, which its operation
     // closes): work runs once it is up, may start timers of its own, and the dialog stays
     // open until it closes.
-    template <class T>
-    static void Watch(std::function<void(T&)> work = {}) {
-        Queue(Of<T>(std::move(work), true));
-    }
+    template <class T> static void Watch(std::function<void(T&)> work = {}) { Queue(Of<T>(std::move(work), true)); }
     // Answers queued and not taken yet, as the windows they expect ("question", "file dialog",
     // a dialog's class), in order.
     static QStringList Pending();
@@ -77,14 +71,13 @@ private:
         TKind Kind = TKind::Dialog;
         QMessageBox::StandardButton Button = QMessageBox::NoButton;
         QString Path;
-        QString Expected;                    // a dialog's class, for the messages
-        std::function<bool(QDialog&)> Fits;  // whether a dialog is the expected one
+        QString Expected;                   // a dialog's class, for the messages
+        std::function<bool(QDialog&)> Fits; // whether a dialog is the expected one
         std::function<void(QDialog&)> Work;
         bool Waits = false;
     };
 
-    template <class T>
-    static TAnswer Of(std::function<void(T&)> work, bool waits) {
+    template <class T> static TAnswer Of(std::function<void(T&)> work, bool waits) {
         TAnswer answer;
         answer.Expected = QString::fromLatin1(T::staticMetaObject.className());
         answer.Fits = [](QDialog& dialog) { return dynamic_cast<T*>(&dialog) != nullptr; };
