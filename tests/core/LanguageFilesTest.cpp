@@ -7,7 +7,6 @@
 #include <fstream>
 #include <set>
 
-#include "editors/PageTexts.h"
 #include "engine/EngineTexts.h"
 #include "text/TNLS.h"
 #include "text/TProfileFile.h"
@@ -29,11 +28,10 @@ TProfileFile Load(const std::string& language) {
     return read.File;
 }
 
-// The texts every part of the program asks for by id.
+// The texts the engine and the hints of every input ask for by id; the editor pages' texts
+// are harvested from the pages themselves (tests/ui/PageTextsTest.cpp).
 std::vector<TTextKey> Required() {
     std::vector<TTextKey> keys = EngineTexts();
-    for (const TTextKey& key : PageTexts())
-        keys.push_back(key);
     keys.push_back({TNlsSection::CommonHint, HintTag::Range});
     keys.push_back({TNlsSection::CommonHint, HintTag::RangeSecond});
     keys.push_back({TNlsSection::CommonHint, HintTag::Default});

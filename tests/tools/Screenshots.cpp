@@ -20,7 +20,7 @@
 
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
-#include "widgets/TQuestions.h"
+#include "widgets/TModals.h"
 #include "config/TDataForm.h"
 #include "config/TKonfigurace.h"
 
@@ -52,24 +52,27 @@ int main(int argc, char** argv) {
     window.resize(1100, 720);
     window.show();
 
-    // The password dialog gets the factory supervisor password of the simulator's exchange.
-    // The second read is cancelled halfway, to picture an incomplete configuration.
-    bool cancelHalfway = false;
-    const bool atUserLevel = parser.isSet(user);
-    TDataForm::OnShown = [&folder, &cancelHalfway, atUserLevel](TDataForm& form) {
-        if (!(form.Style() & DialogStyle::Password)) {
+    // No window waits for a person: the two reads' dialogs are answered here, in the order
+    // they come. The first read's password dialog gets the factory supervisor password of the
+    // simulator's exchange; the second read is cancelled halfway, to picture an incomplete
+    // configuration, and so asks no password.
+    TModals::SetQuiet(true);
+    const auto pictureTransfer = [&folder](const QString& name, bool cancel) {
+        TModals::Watch<TDataForm>([&folder, name, cancel](TDataForm& form) {
             // Pictured while it moves, with its progress bar part-way.
-            const QString name = cancelHalfway ? "transfer-dialog-cancelled.png" : "transfer-dialog.png";
             QTimer::singleShot(250, &form, [&form, &folder, name] { form.grab().save(folder.filePath(name)); });
-            if (cancelHalfway)
+            if (cancel)
                 QTimer::singleShot(400, &form, [&form] { form.Button(TButtonSlot::First)->click(); });
-            return;
-        }
+        });
+    };
+    const bool atUserLevel = parser.isSet(user);
+    pictureTransfer("transfer-dialog.png", false);
+    TModals::Answer<TDataForm>([&folder, atUserLevel](TDataForm& form) {
         form.grab().save(folder.filePath("password-dialog.png"));
         form.UserList()->setCurrentIndex(atUserLevel ? 0 : 1);
         form.PasswordEdit()->setText("4629");
         form.Button(TButtonSlot::First)->click();
-    };
+    });
     QTimer::singleShot(300, [&] {
         window.Import();
         const auto windows = window.ConfigurationWindows();
@@ -102,7 +105,7 @@ int main(int argc, char** argv) {
                     dialog->Pages()->setCurrentIndex(1);
                     dialog->grab().save(folder.filePath("communication-modem.png"));
                     delete dialog;
-                    cancelHalfway = true;
+                    pictureTransfer("transfer-dialog-cancelled.png", true);
                     window.Import();
                     QTimer::singleShot(300, [&] {
                         window.grab().save(folder.filePath("incomplete-window.png"));

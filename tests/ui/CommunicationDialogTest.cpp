@@ -14,7 +14,7 @@
 
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
-#include "widgets/TQuestions.h"
+#include "widgets/TModals.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/Tags.h"
 #include "config/TData.h"
@@ -33,21 +33,17 @@ const std::filesystem::path ProgramPath = std::filesystem::path(ZELVO_PROGRAM_DI
 
 struct Window {
     explicit Window(const std::string& settings = {}) {
-        TQuestions::SetQuiet(true);
-        TQuestions::Reset();
+        TModals::Reset();
         if (!settings.empty())
             test::WriteBytes(SettingsPath(), settings);
         Main = std::make_unique<TMainForm>(ProgramPath, SettingsPath());
         Main->Activate();
     }
     ~Window() {
-        TFSelCom::Answer = nullptr;
-        TDataForm::OnShown = nullptr;
         TDataForm::ClosingDelayMs = 2000;
         for (TKonfigurace* window : Main->ConfigurationWindows())
             window->CloseQuestion = nullptr;
         Main.reset();
-        TQuestions::SetQuiet(false);
     }
     std::filesystem::path SettingsPath() const { return Dir / "zelvo.INI"; }
     std::string Key(const char* section, const char* key) const {
@@ -55,9 +51,8 @@ struct Window {
     }
     // Runs the command through its menu item, the dialog worked by answer.
     void Choose(const std::function<void(TFSelCom&)>& answer) {
-        TFSelCom::Answer = answer;
+        TModals::Answer<TFSelCom>(answer);
         Main->Action(301)->trigger();
-        TFSelCom::Answer = nullptr;
     }
 
     test::TTempDir Dir;
@@ -169,7 +164,7 @@ TEST(CommunicationDialog, OkWritesTheCommunicKeysAndTheLinkTakesThem) {
         dialog.OkButton()->click();
     });
     EXPECT_EQ(caption, "Communication parameters");
-    EXPECT_TRUE(TQuestions::Recorded().empty());
+    EXPECT_TRUE(TModals::Messages().empty());
     const std::vector<std::pair<const char*, const char*>> expected = {
         {"Port", "4"},
         {"Local", "4"},
@@ -250,10 +245,10 @@ TEST(CommunicationDialog, BadInputKeepsTheDialogOpenWithItsMessage) {
             dialog.OkButton()->click();
         });
         EXPECT_TRUE(keptOpen);
-        ASSERT_EQ(TQuestions::Recorded().size(), 1u);
+        ASSERT_EQ(TModals::Messages().size(), 1u);
         TNLS english(ZELVO_PROGRAM_DIR, "Eng");
         english.LoadTexts();
-        EXPECT_TRUE(TQuestions::Recorded()[0].Text.startsWith(QString::fromStdString(english.GetText(c.Message))));
+        EXPECT_TRUE(TModals::Messages()[0].Text.startsWith(QString::fromStdString(english.GetText(c.Message))));
         EXPECT_EQ(w.Key("Communic", "UDPHost"), "127.0.0.1");
     }
 }
@@ -299,13 +294,13 @@ TEST_P(CommunicationEndToEnd, SwitchingTransportsAndOkLeadsTheNextFromExchangeTh
               tcp ? std::to_string(sim.TcpPort()) : sim.PtyPath() + ":57600,N,8,1");
 
     TDataForm::ClosingDelayMs = 10;
-    TDataForm::OnShown = [](TDataForm& form) {
-        if (!(form.Style() & DialogStyle::Password))
-            return;
+    TModals::Watch<TDataForm>(); // the read, then its password
+    TModals::Answer<TDataForm>([](TDataForm& form) {
+        ASSERT_TRUE(form.Style() & DialogStyle::Password);
         form.UserList()->setCurrentIndex(1);
         form.PasswordEdit()->setText("4629");
         form.Button(TButtonSlot::First)->click();
-    };
+    });
     w.Main->Action(108)->trigger();
     ASSERT_EQ(w.Main->ConfigurationWindows().size(), 1);
     TKonfigurace* window = w.Main->ConfigurationWindows().front();

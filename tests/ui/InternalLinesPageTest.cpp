@@ -16,10 +16,9 @@
 
 #include "PrintedText.h"
 #include "TUiTestHost.h"
-#include "widgets/TQuestions.h"
+#include "widgets/TModals.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "editors/internal/InternalLineTexts.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TFVL.h"
@@ -31,6 +30,10 @@ namespace {
 
 using test::QC;
 using test::QT;
+
+// The numbering dialog's title reads "<column> from line <label>".
+constexpr int FromLineText = 9712;
+
 using TColumn = TFVL::TColumn;
 using TCommand = TFVL::TCommand;
 
@@ -330,21 +333,12 @@ TEST(InternalLinesPage, FromAValueIsOfferedOnlyOverANumberOrDdiEdit) {
     EXPECT_TRUE(page.Command(TCommand::FromValue)->isEnabled());
 }
 
-// The numbering dialog answered by a test: what `answer` does to it, then whether it was
-// confirmed.
-void AnswerNumbering(TFVL& page, std::function<void(TMessageInp&)> answer) {
-    page.RunNumberingDialog = [answer](TMessageInp& dialog) {
-        answer(dialog);
-        return dialog.result() == QDialog::Accepted;
-    };
-}
-
 TEST(InternalLinesPage, FromAValueOnTheLastRowWithSkipPassesOverThirty) {
     TFixture f(6);
     TFVL& page = f.Open();
     page.Edit(TColumn::Number, 5)->clear(); // the title names the row by its port now
-    AnswerNumbering(page, [](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(InternalLineText::FromLine) + " P6")) << dialog.windowTitle().toStdString();
+    TModals::Answer<TMessageInp>([](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QT(FromLineText) + " P6")) << dialog.windowTitle().toStdString();
         EXPECT_EQ(dialog.StartEdit()->text(), "10");
         EXPECT_EQ(dialog.ToPortEdit()->minimum(), 6);
         EXPECT_EQ(dialog.ToPortEdit()->maximum(), 6);
@@ -363,8 +357,8 @@ TEST(InternalLinesPage, FromAValueOnTheLastRowWithSkipPassesOverThirty) {
 TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     TFixture f(8);
     TFVL& page = f.Open();
-    AnswerNumbering(page, [](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(InternalLineText::FromLine) + " 13"))
+    TModals::Answer<TMessageInp>([](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(3002) + " " + QT(FromLineText) + " 13"))
             << dialog.windowTitle().toStdString();
         // From row 3 (index 2): up to port 8, or 6 ports.
         EXPECT_EQ(dialog.ToPortEdit()->value(), 8);
@@ -384,8 +378,8 @@ TEST(InternalLinesPage, NumberingARunOfDdiSuffixesWithTheCoupledControls) {
     EXPECT_EQ(Column(page, TColumn::Number), (QStringList{"11", "12", "13", "14", "15", "16", "17", "18"}));
 
     // With a prefix, without the skip.
-    AnswerNumbering(page, [](TMessageInp& dialog) {
-        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(InternalLineText::FromLine) + " 11"))
+    TModals::Answer<TMessageInp>([](TMessageInp& dialog) {
+        EXPECT_TRUE(dialog.windowTitle().endsWith(QString::fromUtf8(" — ") + QC(1302) + " " + QT(FromLineText) + " 11"))
             << dialog.windowTitle().toStdString();
         dialog.StartEdit()->setText("9");
         dialog.PrefixEdit()->setText("2");
@@ -403,7 +397,7 @@ TEST(InternalLinesPage, TheNumberingDialogIsWideEnoughForItsTitle) {
     TFVL& page = f.Open();
     int needed = 0;
     int shown = 0;
-    AnswerNumbering(page, [&](TMessageInp& dialog) {
+    TModals::Answer<TMessageInp>([&](TMessageInp& dialog) {
         needed = dialog.fontMetrics().horizontalAdvance(dialog.windowTitle());
         dialog.show();
         shown = dialog.width();
@@ -416,23 +410,21 @@ TEST(InternalLinesPage, TheNumberingDialogIsWideEnoughForItsTitle) {
 }
 
 TEST(InternalLinesPage, ARunTooLongForTheFieldIsRefusedAndChangesNothing) {
-    TQuestions::SetQuiet(true);
-    TQuestions::Reset();
     TFixture f(4);
     TFVL& page = f.Open();
     bool refusedWhileOpen = false;
-    AnswerNumbering(page, [&](TMessageInp& dialog) {
+    TModals::Answer<TMessageInp>([&](TMessageInp& dialog) {
         dialog.StartEdit()->setText("9998"); // 9998, 9999, 10000, 10001: cut to four they repeat
         dialog.OkButton()->click();
-        refusedWhileOpen = dialog.result() != QDialog::Accepted && TQuestions::Recorded().size() == 1;
+        refusedWhileOpen = dialog.result() != QDialog::Accepted && TModals::Messages().size() == 1;
         dialog.CancelButton()->click();
     });
     page.PreparePopup(page.Edit(TColumn::Number, 0));
     page.Command(TCommand::FromValue)->trigger();
     EXPECT_TRUE(refusedWhileOpen);
-    ASSERT_EQ(TQuestions::Recorded().size(), 1u);
-    EXPECT_EQ(TQuestions::Recorded()[0].Caption, QT(2011));
-    EXPECT_EQ(TQuestions::Recorded()[0].Text, QT(6606));
+    ASSERT_EQ(TModals::Messages().size(), 1u);
+    EXPECT_EQ(TModals::Messages()[0].Caption, QT(2011));
+    EXPECT_EQ(TModals::Messages()[0].Text, QT(6606));
     EXPECT_EQ(Column(page, TColumn::Number), (QStringList{"11", "12", "13", "14"}));
 
     // A start that is no value keeps the dialog open, a letter cannot be typed into it, and a
@@ -441,7 +433,7 @@ TEST(InternalLinesPage, ARunTooLongForTheFieldIsRefusedAndChangesNothing) {
         const QString start = answer.first;
         const QString prefix = answer.second;
         bool keptOpen = false;
-        AnswerNumbering(page, [start, prefix, &keptOpen](TMessageInp& dialog) {
+        TModals::Answer<TMessageInp>([start, prefix, &keptOpen](TMessageInp& dialog) {
             dialog.StartEdit()->setText(start);
             dialog.PrefixEdit()->setText(prefix);
             dialog.OkButton()->click();
@@ -454,7 +446,7 @@ TEST(InternalLinesPage, ARunTooLongForTheFieldIsRefusedAndChangesNothing) {
         EXPECT_EQ(Column(page, TColumn::Number), (QStringList{"11", "12", "13", "14"})) << start.toStdString();
         EXPECT_TRUE(keptOpen) << start.toStdString();
     }
-    AnswerNumbering(page, [](TMessageInp& dialog) {
+    TModals::Answer<TMessageInp>([](TMessageInp& dialog) {
         dialog.StartEdit()->clear();
         QTest::keyClicks(dialog.StartEdit(), "-1a2");
         EXPECT_EQ(dialog.StartEdit()->text(), "12");
@@ -464,8 +456,6 @@ TEST(InternalLinesPage, ARunTooLongForTheFieldIsRefusedAndChangesNothing) {
     page.Command(TCommand::FromValue)->trigger();
     page.Leave();
     EXPECT_EQ(f.Stored(InternalLineNumber::Number, 3), "14");
-    TQuestions::Reset();
-    TQuestions::SetQuiet(false);
 }
 
 TEST(InternalLinesPage, PrintsEveryRowWithTheHeadings) {

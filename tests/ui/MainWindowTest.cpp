@@ -24,7 +24,7 @@
 #include "widgets/CenterOver.h"
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
-#include "widgets/TQuestions.h"
+#include "widgets/TModals.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
@@ -43,20 +43,17 @@ const std::filesystem::path ProgramPath = std::filesystem::path(ZELVO_PROGRAM_DI
 
 struct MainWindow {
     explicit MainWindow(const std::string& settings = {}) {
-        TQuestions::SetQuiet(true);
-        TQuestions::Reset();
+        TModals::Reset();
         if (!settings.empty())
             test::WriteBytes(SettingsPath(), settings);
         Window = std::make_unique<TMainForm>(ProgramPath, SettingsPath());
         Window->Activate();
     }
     ~MainWindow() {
-        TDataForm::OnShown = nullptr;
         TDataForm::ClosingDelayMs = 2000;
         for (TKonfigurace* window : Window->ConfigurationWindows())
             window->CloseQuestion = nullptr;
         Window.reset();
-        TQuestions::SetQuiet(false);
     }
     std::filesystem::path SettingsPath() const { return Dir / "zelvo.INI"; }
     QString LanguageText(const std::string& language, int id) const {
@@ -257,7 +254,7 @@ TEST(MainWindow, TheSplitterWidthGoesToTheNextWindow) {
     EXPECT_EQ(second->SplitterPosition(), 230);
 }
 
-// Reads and writes over TCP against zelvo-sim, the password dialogs answered by the hook.
+// Reads and writes over TCP against zelvo-sim, the password dialogs answered by the test.
 TEST(MainWindow, FromExchangeAndToExchangeThroughTheWindow) {
     const QStringList options = {"--software", "2.20", "--internal", "12", "--external", "4", "--seed", "5",
                                  "--no-udp", "--no-pty", "--tcp-port", "0"};
@@ -271,14 +268,17 @@ TEST(MainWindow, FromExchangeAndToExchangeThroughTheWindow) {
                  std::to_string(sim.TcpPort()) + "\r\n");
     TDataForm::ClosingDelayMs = 10;
     int passwordDialogs = 0;
-    TDataForm::OnShown = [&](TDataForm& form) {
-        if (!(form.Style() & DialogStyle::Password))
-            return;
-        ++passwordDialogs;
-        form.UserList()->setCurrentIndex(1);
-        form.PasswordEdit()->setText(QString::fromStdString(supervisor));
-        form.Button(TButtonSlot::First)->click();
+    const auto answerPassword = [&] {
+        TModals::Answer<TDataForm>([&](TDataForm& form) {
+            ASSERT_TRUE(form.Style() & DialogStyle::Password);
+            ++passwordDialogs;
+            form.UserList()->setCurrentIndex(1);
+            form.PasswordEdit()->setText(QString::fromStdString(supervisor));
+            form.Button(TButtonSlot::First)->click();
+        });
     };
+    TModals::Watch<TDataForm>(); // the read, then its password
+    answerPassword();
     m.Window->Import();
     ASSERT_EQ(m.Window->ConfigurationWindows().size(), 1);
     TKonfigurace* window = m.Window->ConfigurationWindows().front();
@@ -292,6 +292,8 @@ TEST(MainWindow, FromExchangeAndToExchangeThroughTheWindow) {
     EXPECT_TRUE(window->windowTitle().endsWith("1"));
     EXPECT_FALSE(m.Window->Link().IsOpen()); // the command opened the link and closed it again
 
+    answerPassword(); // the password, then the write
+    TModals::Watch<TDataForm>();
     m.Window->Export();
     EXPECT_EQ(passwordDialogs, 2);
     EXPECT_GE(image.Engine().SequenceIndex, Sequence::WriteEnd);
@@ -302,12 +304,13 @@ TEST(MainWindow, ARefusedPasswordClosesTheNewWindow) {
     test::TSimProcess sim({"--internal", "8", "--no-udp", "--no-pty", "--tcp-port", "0"});
     ASSERT_TRUE(sim.Ready());
     MainWindow m("[Set]\r\nInterval=2\r\n[Communic]\r\nLocal=1\r\nIPPort=" + std::to_string(sim.TcpPort()) + "\r\n");
-    TDataForm::OnShown = [](TDataForm& form) {
-        if (form.Style() & DialogStyle::Password)
-            form.Button(TButtonSlot::First)->click(); // empty password, twice
-        if (form.isVisible() && (form.Style() & DialogStyle::Password))
+    TModals::Watch<TDataForm>();
+    TModals::Answer<TDataForm>([](TDataForm& form) {
+        ASSERT_TRUE(form.Style() & DialogStyle::Password);
+        form.Button(TButtonSlot::First)->click(); // empty password, twice
+        if (form.isVisible())
             form.Button(TButtonSlot::First)->click();
-    };
+    });
     m.Window->Import();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m.Window->ConfigurationWindows().isEmpty());
@@ -320,7 +323,7 @@ TEST(MainWindow, ACancelledReadIsIncompleteAndNeverWritten) {
     ASSERT_TRUE(sim.Ready()) << sim.Errors().toStdString();
     MainWindow m("[Set]\r\nInterval=2\r\n[Communic]\r\nLocal=1\r\nIPPort=" + std::to_string(sim.TcpPort()) +
                  "\r\n");
-    TDataForm::OnShown = [&](TDataForm& form) {
+    TModals::Watch<TDataForm>([&m](TDataForm& form) {
         auto* poll = new QTimer(&form);
         QObject::connect(poll, &QTimer::timeout, &form, [&form, &m] {
             const QList<TKonfigurace*> windows = m.Window->ConfigurationWindows();
@@ -329,7 +332,7 @@ TEST(MainWindow, ACancelledReadIsIncompleteAndNeverWritten) {
                 form.Button(TButtonSlot::First)->click(); // Cancel, in the middle of the internal lines
         });
         poll->start(1);
-    };
+    });
     m.Window->Import();
     ASSERT_EQ(m.Window->ConfigurationWindows().size(), 1);
     TKonfigurace* window = m.Window->ConfigurationWindows().front();
@@ -352,18 +355,19 @@ TEST(MainWindow, ACancelledReadIsIncompleteAndNeverWritten) {
         return log;
     };
     EXPECT_FALSE(drainLog().contains("> 01")) << "a read writes nothing";
-    TQuestions::Reset();
+    TModals::Messages().clear();
     window->Image().AccessLevel = Access::Supervisor; // even with access
     m.Window->Export();
-    ASSERT_EQ(TQuestions::Recorded().size(), 1u);
-    EXPECT_TRUE(TQuestions::Recorded()[0].Text.startsWith(m.LanguageText("Eng", 9702).left(30)));
+    ASSERT_EQ(TModals::Messages().size(), 1u);
+    EXPECT_TRUE(TModals::Messages()[0].Text.startsWith(m.LanguageText("Eng", 9702).left(30)));
     EXPECT_FALSE(drainLog().contains("> ")) << "To exchange sent a request";
 
     // Save asks; No keeps everything as it was.
-    TQuestions::Reset();
+    TModals::Messages().clear();
+    TModals::AnswerQuestion(QMessageBox::No);
     EXPECT_EQ(m.Window->SaveWindow(*window), TMainForm::TSaveOutcome::Cancelled);
-    ASSERT_EQ(TQuestions::Recorded().size(), 1u);
-    EXPECT_TRUE(TQuestions::Recorded()[0].Text.startsWith(m.LanguageText("Eng", 9703).left(30)));
+    ASSERT_EQ(TModals::Messages().size(), 1u);
+    EXPECT_TRUE(TModals::Messages()[0].Text.startsWith(m.LanguageText("Eng", 9703).left(30)));
 }
 
 // From exchange against a port where nothing listens: no window, and the reason in words in
@@ -372,7 +376,7 @@ TEST(MainWindow, AReadFromAnExchangeThatCannotBeReachedLeavesNoWindow) {
     MainWindow m("[Set]\r\nInterval=2\r\nTimeOut=20000\r\n[Communic]\r\nLocal=1\r\nIPPort=" +
                  std::to_string(test::DeadTcpPort()) + "\r\n");
     QString firstLine;
-    TDataForm::OnShown = [&](TDataForm& form) {
+    TModals::Watch<TDataForm>([&m, &firstLine](TDataForm& form) {
         auto* poll = new QTimer(&form);
         QObject::connect(poll, &QTimer::timeout, &form, [&form, &m, &firstLine] {
             const QList<TKonfigurace*> windows = m.Window->ConfigurationWindows();
@@ -382,7 +386,7 @@ TEST(MainWindow, AReadFromAnExchangeThatCannotBeReachedLeavesNoWindow) {
             }
         });
         poll->start(1);
-    };
+    });
     m.Window->Import();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(m.Window->ConfigurationWindows().isEmpty());

@@ -13,6 +13,7 @@
 #include "config/TData.h"
 #include "editors/system/TFGLSuperVisor.h"
 #include "support/TTempDir.h"
+#include "widgets/TModals.h"
 #include "TUiTestHost.h"
 
 namespace zelvo {
@@ -50,14 +51,13 @@ TEST(Technicians, ANewTechnicianReplacesAnExistingOneAndTheListNeverShrinks) {
     {
         TSettings settings = t.Settings();
         TFLogos logon(nullptr, t.Host.Nls, settings);
-        TFLogos::NewTechnicianAnswer = [](TFLogUsr& dialog) {
+        TModals::Answer<TFLogUsr>([](TFLogUsr& dialog) {
             dialog.NameEdit()->setText("  Svoboda ");
             dialog.PasswordEdit()->setText("new");
             dialog.ConfirmationEdit()->setText("new");
-            return dialog.OkButton()->isEnabled();
-        };
+            dialog.OkButton()->click();
+        });
         logon.NewButton()->click();
-        TFLogos::NewTechnicianAnswer = nullptr;
         EXPECT_EQ(logon.Technicians()->count(), 2);
         EXPECT_EQ(logon.Technicians()->currentText(), "Svoboda");
         EXPECT_TRUE(logon.OkButton()->isEnabled()); // the new password was typed in for the new technician

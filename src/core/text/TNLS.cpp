@@ -1,5 +1,7 @@
 #include "text/TNLS.h"
 
+#include "text/TTextKey.h"
+
 #include <charconv>
 #include <system_error>
 
@@ -104,6 +106,8 @@ void TNLS::LoadTexts() {
 }
 
 std::string TNLS::GetText(int id) const {
+    if (Asked)
+        Asked->insert({TNlsSection::Texty, id});
     return zelvo::Lookup(Texts, id);
 }
 
@@ -112,6 +116,8 @@ std::string TNLS::CommonText(int id) const {
 }
 
 std::string TNLS::CommonText(int id, bool openIfClosed) const {
+    if (Asked)
+        Asked->insert({TNlsSection::Common, id});
     if (const auto preset = Common.find(id); preset != Common.end())
         return preset->second;
     const std::string key = std::to_string(id);

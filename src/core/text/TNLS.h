@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@
 namespace zelvo {
 
 enum class TNlsSection : std::uint8_t { Texty, Common, CommonHint, Menu, MenuHint };
+
+struct TTextKey;
 
 std::string_view NlsSectionName(TNlsSection section);
 
@@ -73,12 +76,17 @@ public:
     void SetCommonText(int id, std::string text) { Common[id] = std::move(text); }
     void Clear();
 
+    // While set, every text asked for by id (GetText, CommonText) is added to asked, so
+    // that a test can learn which texts a window needs without a list kept by hand.
+    void RecordAsked(std::set<TTextKey>* asked) { Asked = asked; }
+
 private:
     std::filesystem::path LanguageFolder;
     std::string LanguageCode;
     std::optional<TProfileFile> OpenFile;
     std::map<int, std::string> Texts;
     std::map<int, std::string> Common;
+    std::set<TTextKey>* Asked = nullptr;
 };
 
 } // namespace zelvo

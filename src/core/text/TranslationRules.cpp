@@ -2,13 +2,20 @@
 
 namespace zelvo {
 
-std::string LabelCaption(int tag, const std::string& caption, const TCommonLookup& common) {
+std::optional<int> LabelTextKey(int tag) {
     if (tag >= LabelTag::Untranslated)
-        return caption;
+        return std::nullopt;
     const int key = tag % LabelTag::Offset;
-    if (key < LabelTag::PrefixDigits)
-        return common(key).value_or(caption);
-    const auto prefix = common(key - LabelTag::PrefixDigits);
+    return key < LabelTag::PrefixDigits ? key : key - LabelTag::PrefixDigits;
+}
+
+std::string LabelCaption(int tag, const std::string& caption, const TCommonLookup& common) {
+    const std::optional<int> key = LabelTextKey(tag);
+    if (!key)
+        return caption;
+    if (tag % LabelTag::Offset < LabelTag::PrefixDigits)
+        return common(*key).value_or(caption);
+    const auto prefix = common(*key);
     if (!prefix)
         return caption;
     const auto digit = caption.find_first_of("0123456789");

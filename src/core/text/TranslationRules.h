@@ -26,6 +26,9 @@ inline constexpr int RangeSecond = 8001; // the second label of a range hint
 inline constexpr int Default = 8100;     // edits whose hint is "label: value"
 } // namespace HintTag
 
+// The key in "Common" that a label's or check box's tag takes its caption (or its caption's
+// prefix) from; none for a tag that is never translated.
+std::optional<int> LabelTextKey(int tag);
 // The caption of a label or check box with the given tag and current caption. Labels made
 // at run time carry a number in their caption ("12") and a tag of 10000 + the key of their
 // prefix; they keep their number through any number of translations.

@@ -15,6 +15,7 @@
 
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
+#include "widgets/TModals.h"
 #include "widgets/TQuestions.h"
 #include "widgets/TTranslator.h"
 #include "config/TData.h"
@@ -122,7 +123,7 @@ void TMainForm::ShowAbout() {
     const TKonfigurace* window = ActiveConfiguration();
     const std::uint8_t level = window ? const_cast<TKonfigurace*>(window)->Image().AccessLevel : Access::None;
     TAboutBox about(this, Nls, level);
-    about.exec();
+    TModals::Run(about);
 }
 
 } // namespace zelvo

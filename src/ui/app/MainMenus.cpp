@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "widgets/ApplicationPrinter.h"
+#include "widgets/TModals.h"
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
 #include "widgets/Tags.h"
@@ -58,7 +59,7 @@ void TMainForm::BuildMenus() {
         {160,
          [this] {
              QPrintDialog dialog(&ApplicationPrinter(), this);
-             dialog.exec();
+             TModals::Run(dialog);
          }},
         {170, [this] { close(); }},
         {201, [this] { Mdi->cascadeSubWindows(); }},

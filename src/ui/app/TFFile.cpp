@@ -8,6 +8,7 @@
 
 #include "widgets/CenterOver.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/TModals.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
 
@@ -54,15 +55,7 @@ TFFile::TChoice TFFile::Choose() {
         Path = QDir(Folder).filePath(names.front());
         return TChoice::File;
     }
-    if (QuietAnswer != -3) {
-        if (QuietAnswer == -2)
-            return TChoice::OtherFolder;
-        if (QuietAnswer < 0 || QuietAnswer >= names.size())
-            return TChoice::Nothing;
-        Path = QDir(Folder).filePath(names[QuietAnswer]);
-        return TChoice::File;
-    }
-    if (exec() == QDialog::Accepted && Files->currentItem()) {
+    if (TModals::Run(*this) == QDialog::Accepted && Files->currentItem()) {
         Path = QDir(Folder).filePath(Files->currentItem()->text());
         return TChoice::File;
     }

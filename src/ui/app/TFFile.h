@@ -27,11 +27,8 @@ public:
     // The configuration files of a folder, by name, whatever their letter case.
     static QStringList ConfigurationFiles(const QString& folder);
 
-    // Set in tests: how the shown list is answered (the file's row, or -1 for Cancel, or -2
-    // for another folder); without it the dialog waits for a person.
-    static inline int QuietAnswer = -3;
-
     QListWidget* List() const { return Files; }
+    QPushButton* OtherFolderButton() const { return Other; }
 
 private:
     QString Folder;

@@ -10,6 +10,7 @@
 #include "access/TechnicianPassword.h"
 #include "widgets/CenterOver.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/TModals.h"
 #include "app/TFLogUsr.h"
 #include "app/TSettings.h"
 #include "widgets/TTranslator.h"
@@ -98,8 +99,7 @@ void TFLogos::AddTechnician(const QString& name, const QString& password) {
 
 void TFLogos::NewTechnician() {
     TFLogUsr dialog(this, Nls);
-    const bool accepted = NewTechnicianAnswer ? NewTechnicianAnswer(dialog) : dialog.exec() == QDialog::Accepted;
-    if (accepted)
+    if (TModals::Run(dialog) == QDialog::Accepted)
         AddTechnician(dialog.Name(), dialog.Password());
 }
 

@@ -33,9 +33,6 @@ public:
     // Adds or replaces a technician, as the new-technician dialog does.
     void AddTechnician(const QString& name, const QString& password);
 
-    // Set in tests: answers the new-technician dialog instead of a person.
-    static inline std::function<bool(class TFLogUsr&)> NewTechnicianAnswer;
-
 private:
     void Check();
     void NewTechnician();

@@ -18,6 +18,7 @@
 #include "widgets/CenterOver.h"
 #include "app/CommFields.h"
 #include "widgets/DialogButtons.h"
+#include "widgets/TModals.h"
 #include "widgets/TQuestions.h"
 #include "widgets/TRadioGroup.h"
 #include "app/TSettings.h"
@@ -240,11 +241,7 @@ bool TFSelCom::Check() {
 }
 
 bool TFSelCom::Run() {
-    if (Answer) {
-        Answer(*this);
-        return result() == QDialog::Accepted;
-    }
-    return exec() == QDialog::Accepted;
+    return TModals::Run(*this) == QDialog::Accepted;
 }
 
 void TFSelCom::Store(TSettings& settings) const {

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -35,9 +34,6 @@ public:
     // Writes the choices into the settings: section "Communic", where the transport in use
     // becomes the chosen one, and the poll times of section "Set".
     void Store(TSettings& settings) const;
-
-    // Set in tests: works the dialog instead of a person; its buttons decide the outcome.
-    static inline std::function<void(TFSelCom&)> Answer;
 
     // The choice among the local transports, in the order COM, TCP/IP, UDP.
     TRadioGroup* ActiveDevice() const { return Device; }

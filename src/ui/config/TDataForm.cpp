@@ -310,15 +310,6 @@ void TDataForm::ShowDigest() {
     Code->setVisible(true);
 }
 
-void TDataForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (OnShown)
-        QTimer::singleShot(0, this, [this] {
-            if (OnShown && isVisible())
-                OnShown(*this);
-        });
-}
-
 bool TDataForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Prompt && event->type() == QEvent::MouseButtonDblClick) {
         ShowDigest();

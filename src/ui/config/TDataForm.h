@@ -8,7 +8,6 @@
 
 #include <QDialog>
 #include <QTimer>
-#include <functional>
 #include <memory>
 
 #include "access/TPasswordAttempts.h"
@@ -67,12 +66,7 @@ public:
 
     // How long the closing timer waits before it presses the first button.
     static inline int ClosingDelayMs = 2000;
-    // The test seam: when set, called once each dialog is shown, to answer it.
-    static inline std::function<void(TDataForm&)> OnShown;
-
 protected:
-    void showEvent(QShowEvent* event) override;
-
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

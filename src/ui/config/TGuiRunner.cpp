@@ -1,6 +1,7 @@
 #include "config/TGuiRunner.h"
 
 #include "widgets/CenterOver.h"
+#include "widgets/TModals.h"
 #include "widgets/TQuestions.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
@@ -11,7 +12,7 @@ TModalResult TGuiRunner::RunTransferDialog(TData& data, const TDialogSetup& setu
     TDataForm form(Owner, Host, &data);
     form.Setup(setup);
     CenterOver(Owner, &form);
-    form.exec();
+    TModals::Run(form);
     return form.Result();
 }
 
@@ -19,7 +20,7 @@ void TGuiRunner::AskPassword(TData& data, const TPasswordQuestion& question) {
     TDataForm form(Owner, Host, &data);
     form.SetupPassword(question);
     CenterOver(Owner, &form);
-    if (form.exec() != static_cast<int>(TModalResult::OK))
+    if (TModals::Run(form) != static_cast<int>(TModalResult::OK))
         data.AccessLevel = Access::None; // cancelled, or refused twice
 }
 
@@ -27,7 +28,7 @@ bool TGuiRunner::AskYesNo(const TDialogSetup& question) {
     TDataForm form(Owner, Host, nullptr);
     form.Setup(question);
     CenterOver(Owner, &form);
-    return form.exec() == static_cast<int>(TModalResult::Yes);
+    return TModals::Run(form) == static_cast<int>(TModalResult::Yes);
 }
 
 void TGuiRunner::ShowMessage(const std::string& caption, const std::string& text, TMessageIcon icon) {

@@ -1,6 +1,7 @@
 // Runs the transfer dialog of an operation in the user interface: the dialog is shown
 // modally and its event loop keeps the poll timer and the link running, so the engine
-// advances while the operation waits. Questions and messages go through TQuestions.
+// advances while the operation waits. Questions and messages go through TQuestions, and
+// every dialog runs through TModals.
 #pragma once
 
 #include "engine/TOperationRunner.h"

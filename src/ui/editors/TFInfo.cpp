@@ -10,6 +10,7 @@
 #include "widgets/Tags.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"
+#include "text/TranslationRules.h"
 
 namespace zelvo {
 
@@ -28,7 +29,7 @@ enum : int {
     SerialTag = 1004,
     UserChangeTag = 1002,
     ChangesTag = 1710,
-    SupervisorChangeTag = 200000, // a caption of its own that no language replaces
+    SupervisorChangeTag = LabelTag::Untranslated, // a caption of its own that no language replaces
     CaptionText = 1700,
 };
 

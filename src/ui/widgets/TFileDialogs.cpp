@@ -2,6 +2,8 @@
 
 #include <QFileDialog>
 
+#include "widgets/TModals.h"
+
 namespace zelvo {
 
 QString TFileDialogs::QtFilter(const QString& filter) {
@@ -12,31 +14,22 @@ QString TFileDialogs::QtFilter(const QString& filter) {
     return description.contains('(') ? description : description + " (" + parts[1] + ")";
 }
 
-QString TFileDialogs::Next(const QString& folder, const QString& proposed) {
-    Requests.push_back({folder, proposed});
-    if (Answers.empty())
-        return {};
-    const QString answer = Answers.front();
-    Answers.pop_front();
-    return answer;
-}
-
 QString TFileDialogs::OpenFileName(QWidget* owner, const QString& folder, const QString& filter) {
-    if (Quiet)
-        return Next(folder, {});
+    if (TModals::IsQuiet())
+        return TModals::TakeFile({folder, {}});
     return QFileDialog::getOpenFileName(owner, {}, folder, QtFilter(filter));
 }
 
 QString TFileDialogs::SaveFileName(QWidget* owner, const QString& folder, const QString& proposed,
                                    const QString& filter, const QString& defaultSuffix) {
-    if (Quiet)
-        return Next(folder, proposed);
+    if (TModals::IsQuiet())
+        return TModals::TakeFile({folder, proposed});
     QFileDialog dialog(owner, {}, folder, QtFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(defaultSuffix);
     if (!proposed.isEmpty())
         dialog.selectFile(proposed);
-    return dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
+    return TModals::Run(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty() ? dialog.selectedFiles().front()
                                                                                     : QString();
 }
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "widgets/CenterOver.h"
+#include "widgets/TModals.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
 #include "config/TData.h"
@@ -16,7 +17,6 @@
 #include "editors/TNameValidator.h"
 #include "editors/TSymbolValidator.h"
 #include "config/fields/InternalLineFields.h"
-#include "editors/internal/InternalLineTexts.h"
 #include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"
 #include "editors/internal/Numbering.h"
@@ -30,6 +30,14 @@ namespace {
 
 enum Column : int { PortColumn, TypeColumn, NumberColumn, DdiColumn, NameColumn, ColumnCount };
 
+// The page's tag; its grid headings' captions in section "Common" (headings carry no tag).
+constexpr int PageCaption = 3000;
+constexpr int PortHeading = 3006;
+constexpr int TypeHeading = 1411;
+constexpr int NumberHeading = 1302;
+constexpr int DdiHeading = 3002;
+constexpr int NameHeading = 3003;
+
 struct TCommandRow {
     TFVL::TCommand Command;
     int Tag;
@@ -37,20 +45,20 @@ struct TCommandRow {
 };
 
 constexpr std::array<TCommandRow, 5> CommandRows = {{
-    {TFVL::TCommand::NumbersToDdi, InternalLineText::NumbersToDdi, "Čísla do provoleb"},
-    {TFVL::TCommand::DdiToNumbers, InternalLineText::DdiToNumbers, "Provolby do čísel"},
-    {TFVL::TCommand::FromValue, InternalLineText::FromValue, "Od hodnoty"},
-    {TFVL::TCommand::ClearNumbers, InternalLineText::ClearNumbers, "Smazat čísla"},
-    {TFVL::TCommand::ClearDdi, InternalLineText::ClearDdi, "Smazat provolby"},
+    {TFVL::TCommand::NumbersToDdi, 3000, "Čísla do provoleb"},
+    {TFVL::TCommand::DdiToNumbers, 3001, "Provolby do čísel"},
+    {TFVL::TCommand::FromValue, 3005, "Od hodnoty"},
+    {TFVL::TCommand::ClearNumbers, 3003, "Smazat čísla"},
+    {TFVL::TCommand::ClearDdi, 3004, "Smazat provolby"},
 }};
 
 std::vector<TLineColumn> LineColumns() {
     return {
-        {InternalLineText::PortHeading, "Port", false, QStringLiteral("56"), true},
-        {InternalLineText::TypeHeading, "Typ", false, QString(), false}, // widest: the language's type names
-        {InternalLineText::NumberHeading, "Číslo", true, QStringLiteral("0000"), false},
-        {InternalLineText::DdiHeading, "Provolba", true, QStringLiteral("0000"), false},
-        {InternalLineText::NameHeading, "Jméno", true, QString(static_cast<int>(LineNameWidth), QLatin1Char('N')),
+        {PortHeading, "Port", false, QStringLiteral("56"), true},
+        {TypeHeading, "Typ", false, QString(), false}, // widest: the language's type names
+        {NumberHeading, "Číslo", true, QStringLiteral("0000"), false},
+        {DdiHeading, "Provolba", true, QStringLiteral("0000"), false},
+        {NameHeading, "Jméno", true, QString(static_cast<int>(LineNameWidth), QLatin1Char('N')),
          false},
     };
 }
@@ -72,7 +80,7 @@ void ShowConflict(QLineEdit* edit, bool conflict) {
 
 TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, texts) {
     setWindowTitle(QString::fromUtf8("Vnitřní linky"));
-    SetTag(this, InternalLineText::PageCaption);
+    SetTag(this, PageCaption);
 
     // The names take the room the other columns leave.
     Lines = new TLineGrid(this, LineColumns(), NameColumn);
@@ -91,11 +99,6 @@ TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, tex
         PreparePopup(nullptr);
         Menu->exec(table->viewport()->mapToGlobal(at));
     });
-
-    RunNumberingDialog = [this](TMessageInp& dialog) {
-        CenterOver(this, &dialog);
-        return dialog.exec() == QDialog::Accepted;
-    };
 }
 
 TFVL::~TFVL() = default;
@@ -189,7 +192,7 @@ void TFVL::Print(QPrinter& printer) {
 
 void TFVL::UpdateTexts() {
     TDForm::UpdateTexts();
-    if (const QString caption = CommonText(InternalLineText::PageCaption); !caption.isEmpty())
+    if (const QString caption = CommonText(PageCaption); !caption.isEmpty())
         setWindowTitle(caption);
     TTranslator translator(Texts());
     const bool opened = Texts().OpenLanguageFile() == TProfileError::None;
@@ -275,7 +278,8 @@ void TFVL::NumberFromValue(TColumn column, int row) {
         LineLabel(Edit(TColumn::Number, row)->text().toStdString(), static_cast<std::size_t>(row)));
     {
         TMessageInp dialog(this, Texts(), request);
-        if (!RunNumberingDialog(dialog))
+        CenterOver(this, &dialog);
+        if (TModals::Run(dialog) != QDialog::Accepted)
             return;
     }
     const int count = std::clamp(request.LastPort - row, 0, RowCount() - row);

@@ -9,7 +9,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,9 +42,6 @@ public:
     void PreparePopup(QLineEdit* over);
     QAction* Command(TCommand command) const;
     QMenu* Popup() const { return Menu; }
-
-    // Shows the numbering dialog modally; true when it was confirmed. Tests answer it here.
-    std::function<bool(TMessageInp&)> RunNumberingDialog;
 
     int RowCount() const;
     QTableWidget* Grid() const;

@@ -18,13 +18,24 @@
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
 #include "editors/TSymbolValidator.h"
-#include "editors/internal/InternalLineTexts.h"
 #include "editors/internal/Numbering.h"
 #include "text/TNLS.h"
 
 namespace zelvo {
 
 namespace {
+
+// Tags of the dialog and its captions.
+constexpr int DialogCaption = 6600;
+constexpr int ToPortCaption = 6601;
+constexpr int PortCountCaption = 6602;
+constexpr int SkipTensCaption = 6603;
+constexpr int PrefixCaption = 6604;
+constexpr int StartCaption = 6605;
+// Texts by id: the title's "<column> from line <label>", and the refusal of a run too long.
+constexpr int FromLineText = 9712;
+constexpr int WarningCaptionText = 2011;
+constexpr int NumbersTooLongText = 6606;
 
 QLabel* Caption(QWidget* owner, int tag, const QString& design, QWidget* buddy) {
     auto* label = new QLabel(design, owner);
@@ -37,7 +48,6 @@ QLabel* Caption(QWidget* owner, int tag, const QString& design, QWidget* buddy) 
 
 TMessageInp::TMessageInp(QWidget* owner, TNLS& texts, TNumberingRequest& request)
     : QDialog(owner), Nls(texts), Request(request) {
-    using namespace InternalLineText;
     setWindowTitle(QString::fromUtf8("Číslování od hodnoty"));
     SetTag(this, DialogCaption);
 
@@ -84,7 +94,7 @@ TMessageInp::TMessageInp(QWidget* owner, TNLS& texts, TNumberingRequest& request
 void TMessageInp::ShowTitle() {
     if (!Request.ColumnHeading.isEmpty())
         setWindowTitle(windowTitle() + QString::fromUtf8(" — ") + Request.ColumnHeading + ' ' +
-                       QString::fromStdString(Nls.GetText(InternalLineText::FromLine)) + ' ' + Request.FirstLine);
+                       QString::fromStdString(Nls.GetText(FromLineText)) + ' ' + Request.FirstLine);
     // The window manager draws the title, commonly in bold, beside the window's icon and up to
     // three buttons of about the title bar's height each.
     QFont titleFont = font();
@@ -106,8 +116,8 @@ void TMessageInp::OkClicked() {
     // Cutting a number to the field's width would silently repeat another; nothing changes
     // until the run fits.
     if (result == TNumberingResult::TooLong) {
-        TQuestions::Inform(this, QString::fromStdString(Nls.GetText(InternalLineText::WarningCaption)),
-                           QString::fromStdString(Nls.GetText(InternalLineText::NumbersTooLong)), QMessageBox::Warning);
+        TQuestions::Inform(this, QString::fromStdString(Nls.GetText(WarningCaptionText)),
+                           QString::fromStdString(Nls.GetText(NumbersTooLongText)), QMessageBox::Warning);
         return;
     }
     Request.Start = Start->text();
