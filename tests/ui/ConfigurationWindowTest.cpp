@@ -188,8 +188,9 @@ std::vector<TBatteryImage> BatteryImages(test::TTestHost& host) {
 }
 
 // A page of one block per internal line, as the per-line pages are built: flag boxes (two on
-// one bit), numbers, a selector, digits and a name open at every level, optionally paged. No
-// topic shows it; the batteries try it beside the catalogue's pages.
+// one bit, alternatives: the first for even records, the second for odd ones), numbers, a
+// selector, digits and a name open at every level, optionally paged. No topic shows it; the
+// batteries try it beside the catalogue's pages.
 class TLineBlocksPage : public TDForm {
 public:
     static constexpr std::array<const char*, 9> FlagDesigns = {"Bit 0", "Bit 1", "Bit 2", "Bit 3", "Bit 4 (a)",
@@ -214,7 +215,14 @@ public:
 protected:
     void BuildRows() override {
         Blocks->SetLines(InternalLineBlocks(Image()));
-        BindBlocks(*Blocks);
+        for (int block = 0; block < Blocks->Count(); ++block) {
+            std::vector<TBinding*> bound;
+            for (std::size_t c = 0; c < Blocks->Controls().size(); ++c)
+                bound.push_back(&BindRowAs(Blocks->Control(block, static_cast<int>(c)), Blocks->Controls()[c],
+                                           Blocks->LineRecord(block)));
+            const bool even = Blocks->LineRecord(block) % 2 == 0;
+            MakeAlternatives(*bound[FirstFlag + 4], *bound[FirstFlag + 5], [even] { return even; });
+        }
     }
 };
 
@@ -348,6 +356,14 @@ TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
                         << TableCatalogue[t].Name << " byte " << at;
                     wrote = wrote || changed != 0;
                 }
+            if (!binding->Stands()) {
+                // A closed alternative: its bits are stored from the other one, which is open.
+                EXPECT_FALSE(wrote) << "a closed alternative was stored";
+                EXPECT_TRUE(binding->Alternative->Stands() && binding->Alternative->OpenTo(true));
+                page->Reload();
+                EXPECT_NE(Shown(page->AllBindings()[i]->Control()), *shown);
+                continue;
+            }
             EXPECT_TRUE(wrote) << "the change was not stored";
             page->Reload();
             EXPECT_EQ(Shown(page->AllBindings()[i]->Control()), *shown);

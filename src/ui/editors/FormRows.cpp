@@ -13,6 +13,7 @@
 #include "editors/TLineBlocks.h"
 #include "editors/TNameValidator.h"
 #include "editors/TSymbolValidator.h"
+#include "text/TranslationRules.h"
 
 namespace zelvo {
 
@@ -44,7 +45,7 @@ std::vector<TFormRow> FlagRows(TField byte, int firstTag, std::span<const char* 
     std::vector<TFormRow> rows;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const int bit = i < bitOfBox.size() ? bitOfBox[i] : static_cast<int>(i);
-        rows.push_back({firstTag + static_cast<int>(i), designs[i], TFormKind::Check,
+        rows.push_back({LabelTag::Offset + firstTag + static_cast<int>(i), designs[i], TFormKind::Check,
                         TField::Bit(byte.Table, byte.Offset, static_cast<std::uint8_t>(1u << bit))});
     }
     return rows;

@@ -30,6 +30,7 @@ struct TFormRow {
     TField Field;
     std::vector<TSelectorBinding::TEntry> Entries = {};
     TInputLevel Level = TInputLevel::Supervisor;
+    bool NewColumn = false; // in line blocks: the control begins a column of its own
 };
 
 // The control of a row's kind, with what its field asks of the typing (the alphabet of
@@ -37,8 +38,10 @@ struct TFormRow {
 QWidget* MakeFormControl(const TFormRow& row, QWidget* parent);
 
 // Check rows on the bits of one byte: box i shows bit bitOfBox[i] (bit i when no map is
-// given) and is captioned by tag firstTag + i. Two boxes may show one bit; bits without a box
-// keep their value.
+// given) and is captioned by text firstTag + i. Two boxes may show one bit; bits without a box
+// keep their value. The boxes carry the tag of a label made at run time (100000 + the text),
+// which takes its caption from the text but no hint: some caption ids are also the keys of
+// unrelated hints (a toolbar's) that a box must not show.
 std::vector<TFormRow> FlagRows(TField byte, int firstTag, std::span<const char* const> designs,
                                std::span<const int> bitOfBox = {});
 

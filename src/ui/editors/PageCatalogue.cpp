@@ -8,6 +8,10 @@
 #include "editors/PageTopics.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
+#include "editors/internal/TFVLSl0.h"
+#include "editors/internal/TFVLSl2.h"
+#include "editors/internal/TFVLSl4.h"
+#include "editors/internal/TFVLSl7.h"
 #include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
@@ -36,6 +40,10 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::Information, Page<TFInfo>()},
         {Topic::InternalLines, Page<TFVL>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
+        {Topic::ServicesA, Page<TFVLSl0>()},
+        {Topic::ServicesB, Page<TFVLSl2>()},
+        {Topic::ServicesC, Page<TFVLSl4>()},
+        {Topic::ServiceActivation, Page<TFVLSl7>()},
         {Topic::UserPassword, PasswordPage(TFGLSuperVisor::TVariant::User)},
     };
     return catalogue;

@@ -37,6 +37,11 @@ public:
     TInputLevel Level = TInputLevel::Supervisor;
     std::function<bool()> EnabledWhen;
     bool OpenTo(bool supervisor) const { return (supervisor || Level == TInputLevel::EveryLevel) && (!EnabledWhen || EnabledWhen()); }
+    // Two controls may stand for the same bits under opposite conditions (TDForm::MakeAlternatives):
+    // only the one whose condition holds is stored, so the other, shown but closed, never
+    // overwrites what the open one says.
+    const TBinding* Alternative = nullptr;
+    bool Stands() const { return !Alternative || !EnabledWhen || EnabledWhen(); }
     // Applies the language's texts the binding owns (hint labels); the language file is open.
     virtual void UpdateTexts(const TNLS& /*texts*/) {}
 };

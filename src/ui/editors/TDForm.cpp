@@ -42,8 +42,16 @@ void TDForm::Reload() {
 void TDForm::StoreInput() {
     for (const auto* group : {&Bindings, &RowBindings})
         for (const auto& binding : *group)
-            binding->Store(Data);
+            if (binding->Stands())
+                binding->Store(Data);
     AfterStore();
+}
+
+void TDForm::MakeAlternatives(TBinding& first, TBinding& second, std::function<bool()> firstStands) {
+    second.EnabledWhen = [firstStands] { return !firstStands(); };
+    first.EnabledWhen = std::move(firstStands);
+    first.Alternative = &second;
+    second.Alternative = &first;
 }
 
 std::vector<const TBinding*> TDForm::AllBindings() const {

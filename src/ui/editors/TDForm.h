@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -100,6 +101,11 @@ protected:
     // Check boxes on the bits of one byte: box i shows bit bitOfBox[i]; two boxes may show
     // one bit, and bits without a box keep their value.
     void BindFlags(std::span<QCheckBox* const> boxes, TFieldRef byte, std::span<const int> bitOfBox);
+
+    // Two bindings on the same bits, of which the first stands for them while firstStands
+    // holds and the second otherwise: each is enabled only while it stands, and a store
+    // writes the bits from the one that stands.
+    static void MakeAlternatives(TBinding& first, TBinding& second, std::function<bool()> firstStands);
 
     // Hooks of the template methods.
     virtual void BuildRows() {}   // rebuild the rows that follow the image, with BindRow

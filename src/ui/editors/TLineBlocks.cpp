@@ -18,6 +18,7 @@
 #include "editors/TDForm.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
+#include "text/TranslationRules.h"
 
 namespace zelvo {
 
@@ -27,10 +28,14 @@ constexpr int RevealMargin = 4;   // the focused control is not left touching th
 constexpr int RowMargin = 1;      // above and below a block laid out as a row
 } // namespace
 
-TLineBlocks::TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn)
-    : QObject(page), Page(page), Declaration(std::move(controls)), PerColumn(std::max(perColumn, 1)) {
+TLineBlocks::TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn,
+                         std::vector<TColumnHeading> headings)
+    : QObject(page), Page(page), Declaration(std::move(controls)), ColumnHeadings(std::move(headings)),
+      PerColumn(std::max(perColumn, 1)) {
     for (const TFormRow& row : Declaration)
         Captions.push_back(QString::fromUtf8(row.Design));
+    for (const TColumnHeading& heading : ColumnHeadings)
+        HeadingTexts.push_back(QString::fromUtf8(heading.Design));
 
     // Both are the page's own children: the translator and the printout look for a tab bar
     // and a scroll box there.
@@ -148,8 +153,9 @@ void TLineBlocks::AddBlock(const TBlockLine& line, int headerWidth) {
     auto* header = new QLabel(line.Label, frame);
     header->setToolTip(line.Hint);
     header->setFont(HeadingFont());
-    const int top = row ? 0 : 1;  // the grid row of the first control
-    const int left = row ? 1 : 0; // the grid column of the first caption
+    const bool headed = !row && !ColumnHeadings.empty();
+    const int top = row ? 0 : headed ? 2 : 1; // the grid row of the first control
+    const int left = row ? 1 : 0;            // the grid column of the first caption
     if (row) {
         header->setMinimumWidth(headerWidth);
         grid->addWidget(header, 0, 0);
@@ -157,12 +163,25 @@ void TLineBlocks::AddBlock(const TBlockLine& line, int headerWidth) {
         grid->addWidget(header, 0, 0, 1, -1);
     }
 
-    TShownBlock block{line.Record, frame, header, {}, {}};
+    TShownBlock block{line.Record, frame, header, {}, {}, {}};
+    for (const TColumnHeading& declared : ColumnHeadings) {
+        auto* heading = new QLabel(frame);
+        SetTag(heading, declared.Tag);
+        heading->setFont(HeadingFont());
+        grid->addWidget(heading, top - 1, left + 2 * declared.Column, 1, 2);
+        block.Headings.push_back(heading);
+    }
     int lastColumn = left;
+    int column = 0;
+    int inColumn = 0;
     for (std::size_t i = 0; i < Declaration.size(); ++i) {
         const TFormRow& declared = Declaration[i];
-        const int r = top + static_cast<int>(i) % PerColumn;
-        const int c = left + 2 * (static_cast<int>(i) / PerColumn);
+        if (i > 0 && (declared.NewColumn || inColumn == PerColumn)) {
+            ++column;
+            inColumn = 0;
+        }
+        const int r = top + inColumn++;
+        const int c = left + 2 * column;
         QWidget* control = MakeFormControl(declared, frame);
         QLabel* caption = nullptr;
         if (declared.Kind == TFormKind::Check) {
@@ -187,6 +206,8 @@ void TLineBlocks::AddBlock(const TBlockLine& line, int headerWidth) {
 }
 
 void TLineBlocks::ShowCaptions(const TShownBlock& block) const {
+    for (std::size_t i = 0; i < block.Headings.size(); ++i)
+        block.Headings[i]->setText(HeadingTexts[i]);
     for (std::size_t i = 0; i < block.Controls.size(); ++i) {
         if (block.Captions[i])
             block.Captions[i]->setText(Captions[i]);
@@ -196,8 +217,11 @@ void TLineBlocks::ShowCaptions(const TShownBlock& block) const {
 }
 
 void TLineBlocks::ApplyTexts(const TNLS& texts) {
+    // A box made at run time carries its text's id plus an offset (FlagRows).
     for (std::size_t i = 0; i < Declaration.size(); ++i)
-        Captions[i] = CommonCaption(texts, Declaration[i].Tag, Declaration[i].Design);
+        Captions[i] = CommonCaption(texts, Declaration[i].Tag % LabelTag::Offset, Declaration[i].Design);
+    for (std::size_t i = 0; i < ColumnHeadings.size(); ++i)
+        HeadingTexts[i] = CommonCaption(texts, ColumnHeadings[i].Tag, ColumnHeadings[i].Design);
     for (const TShownBlock& block : Blocks)
         ShowCaptions(block);
 }

@@ -45,12 +45,21 @@ struct TBlockLine {
     QString Hint;       // the heading's hint: the line's name
 };
 
+// A caption over one column of every block (columns count from 0, left to right).
+struct TColumnHeading {
+    int Column;
+    int Tag; // section "Common"
+    const char* Design;
+};
+
 class TLineBlocks : public QObject {
     Q_OBJECT
 public:
-    // perColumn: how many controls stand under each other before the next column begins.
-    // With 1 a block is a row, its heading on the left; otherwise the heading is on top.
-    TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn);
+    // perColumn: how many controls stand under each other before the next column begins (a
+    // control declared NewColumn begins one earlier). With 1 a block is a row, its heading on
+    // the left; otherwise the heading is on top, above the columns' headings if any.
+    TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn,
+                std::vector<TColumnHeading> headings = {});
 
     // Lines per tab; 0 (the default) shows every line in one view.
     void SetLinesPerTab(int count);
@@ -89,6 +98,7 @@ private:
         QLabel* Header;
         std::vector<QWidget*> Controls;
         std::vector<QLabel*> Captions; // none for a check box, which carries its own
+        std::vector<QLabel*> Headings; // of the columns, as declared
     };
 
     void ChangeTab(int tab);
@@ -103,6 +113,8 @@ private:
     TDForm* Page;
     std::vector<TFormRow> Declaration;
     std::vector<QString> Captions; // per declared control, in the current language
+    std::vector<TColumnHeading> ColumnHeadings;
+    std::vector<QString> HeadingTexts; // per column heading, in the current language
     int PerColumn;
     int PerTab = 0;
     int Current = 0;
