@@ -42,7 +42,11 @@ void TDForm::Reload() {
 void TDForm::StoreInput() {
     for (const auto* group : {&Bindings, &RowBindings})
         for (const auto& binding : *group)
-            binding->Store(Data);
+            // An input its condition shuts means nothing now: what it shows, perhaps set by a
+            // command over every box, is not the person's word (two boxes on one bit, one
+            // open at a time, write the bit from the open one).
+            if (!binding->EnabledWhen || binding->EnabledWhen())
+                binding->Store(Data);
     AfterStore();
 }
 
