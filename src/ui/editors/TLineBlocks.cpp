@@ -16,6 +16,8 @@
 #include <algorithm>
 
 #include "editors/TDForm.h"
+#include "text/TNLS.h"
+#include "text/TranslationRules.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
 
@@ -27,8 +29,36 @@ constexpr int RevealMargin = 4;   // the focused control is not left touching th
 constexpr int RowMargin = 1;      // above and below a block laid out as a row
 } // namespace
 
+namespace {
+
+// The grid places of a block's captions, the first control row and column given. A control
+// stands beside its caption; a check box, which carries its own, takes both places.
+std::vector<TLineBlocks::TPlace> PlacesInColumns(std::size_t count, int perColumn) {
+    std::vector<TLineBlocks::TPlace> places;
+    const bool row = perColumn == 1;
+    for (std::size_t i = 0; i < count; ++i)
+        places.push_back({(row ? 0 : 1) + static_cast<int>(i) % perColumn,
+                          (row ? 1 : 0) + 2 * (static_cast<int>(i) / perColumn)});
+    return places;
+}
+
+} // namespace
+
 TLineBlocks::TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn)
-    : QObject(page), Page(page), Declaration(std::move(controls)), PerColumn(std::max(perColumn, 1)) {
+    : TLineBlocks(page, controls, PlacesInColumns(controls.size(), std::max(perColumn, 1)), perColumn <= 1) {}
+
+TLineBlocks::TLineBlocks(TDForm* page, std::vector<std::vector<TFormRow>> columns)
+    : TLineBlocks(page, {}, {}, false) {
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        for (std::size_t r = 0; r < columns[c].size(); ++r) {
+            Declaration.push_back(columns[c][r]);
+            Captions.push_back(QString::fromUtf8(columns[c][r].Design));
+            Places.push_back({1 + static_cast<int>(r), 2 * static_cast<int>(c)});
+        }
+}
+
+TLineBlocks::TLineBlocks(TDForm* page, std::vector<TFormRow> controls, std::vector<TPlace> places, bool asRow)
+    : QObject(page), Page(page), Declaration(std::move(controls)), Places(std::move(places)), AsRow(asRow) {
     for (const TFormRow& row : Declaration)
         Captions.push_back(QString::fromUtf8(row.Design));
 
@@ -60,6 +90,13 @@ TLineBlocks::TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perCo
 
 void TLineBlocks::SetLinesPerTab(int count) {
     PerTab = std::max(count, 0);
+}
+
+void TLineBlocks::PlaceTabsBelow() {
+    auto* layout = qobject_cast<QBoxLayout*>(Page->layout());
+    layout->removeWidget(TabBar);
+    layout->insertWidget(layout->indexOf(Area) + 1, TabBar);
+    TabBar->setShape(QTabBar::RoundedSouth);
 }
 
 int TLineBlocks::TabCount() const {
@@ -136,7 +173,7 @@ QFont TLineBlocks::HeadingFont() const {
 }
 
 void TLineBlocks::AddBlock(const TBlockLine& line, int headerWidth) {
-    const bool row = PerColumn == 1;
+    const bool row = AsRow;
     auto* frame = new QFrame(Content);
     frame->setFrameShape(row ? QFrame::NoFrame : QFrame::StyledPanel);
     auto* grid = new QGridLayout(frame);
@@ -148,7 +185,6 @@ void TLineBlocks::AddBlock(const TBlockLine& line, int headerWidth) {
     auto* header = new QLabel(line.Label, frame);
     header->setToolTip(line.Hint);
     header->setFont(HeadingFont());
-    const int top = row ? 0 : 1;  // the grid row of the first control
     const int left = row ? 1 : 0; // the grid column of the first caption
     if (row) {
         header->setMinimumWidth(headerWidth);
@@ -161,8 +197,7 @@ void TLineBlocks::AddBlock(const TBlockLine& line, int headerWidth) {
     int lastColumn = left;
     for (std::size_t i = 0; i < Declaration.size(); ++i) {
         const TFormRow& declared = Declaration[i];
-        const int r = top + static_cast<int>(i) % PerColumn;
-        const int c = left + 2 * (static_cast<int>(i) / PerColumn);
+        const auto [r, c] = Places[i];
         QWidget* control = MakeFormControl(declared, frame);
         QLabel* caption = nullptr;
         if (declared.Kind == TFormKind::Check) {
@@ -196,8 +231,14 @@ void TLineBlocks::ShowCaptions(const TShownBlock& block) const {
 }
 
 void TLineBlocks::ApplyTexts(const TNLS& texts) {
+    // By the label rule, as the translator captions labels and boxes: a tag past the label
+    // offset names its text without taking the hint of that number.
+    const TCommonLookup common = [&texts](int key) -> std::optional<std::string> {
+        std::string text = texts.CommonText(key, false);
+        return text.empty() ? std::nullopt : std::optional(std::move(text));
+    };
     for (std::size_t i = 0; i < Declaration.size(); ++i)
-        Captions[i] = CommonCaption(texts, Declaration[i].Tag, Declaration[i].Design);
+        Captions[i] = QString::fromStdString(LabelCaption(Declaration[i].Tag, Declaration[i].Design, common));
     for (const TShownBlock& block : Blocks)
         ShowCaptions(block);
 }

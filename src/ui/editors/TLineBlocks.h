@@ -9,8 +9,8 @@
 // Tab runs through a block's controls, then on to the next block; the block of a focused
 // control is scrolled into view.
 //
-// Paged: with a count of lines per tab, a tab bar above the blocks shows one run of lines at a
-// time, each tab labelled by its first and last line. Only the shown lines have blocks, so
+// Paged: with a count of lines per tab, a tab bar above (or below) the blocks shows one run of
+// lines at a time, each tab labelled by its first and last line. Only the shown lines have blocks, so
 // the base's walk over the bindings stays the same: a change of tab stores the page, moves
 // on and reloads it, which builds the new run's blocks. The current tab outlives a Reload.
 #pragma once
@@ -48,12 +48,23 @@ struct TBlockLine {
 class TLineBlocks : public QObject {
     Q_OBJECT
 public:
+    // Where a declared control stands in its block's grid.
+    struct TPlace {
+        int Row;    // the grid row
+        int Column; // the caption's grid column; the control is beside it
+    };
+
     // perColumn: how many controls stand under each other before the next column begins.
     // With 1 a block is a row, its heading on the left; otherwise the heading is on top.
     TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn);
+    // A block of the given columns, each filled from the top, under the heading: for controls
+    // that fall into groups of unequal size (flag bytes of eight and nine boxes).
+    explicit TLineBlocks(TDForm* page, std::vector<std::vector<TFormRow>> columns);
 
     // Lines per tab; 0 (the default) shows every line in one view.
     void SetLinesPerTab(int count);
+    // The tab bar under the blocks, where a page of one line per tab keeps its many tabs.
+    void PlaceTabsBelow();
     // The page's lines in their order; builds the blocks of the current tab. Called from the
     // page's BuildRows, before the controls are bound.
     void SetLines(std::vector<TBlockLine> lines);
@@ -83,6 +94,8 @@ public:
     void ApplyTexts(const TNLS& texts);
 
 private:
+    TLineBlocks(TDForm* page, std::vector<TFormRow> controls, std::vector<TPlace> places, bool asRow);
+
     struct TShownBlock {
         std::size_t Record;
         QWidget* Frame;
@@ -103,7 +116,8 @@ private:
     TDForm* Page;
     std::vector<TFormRow> Declaration;
     std::vector<QString> Captions; // per declared control, in the current language
-    int PerColumn;
+    std::vector<TPlace> Places;    // per declared control
+    bool AsRow;                    // a block is one row, its heading on the left
     int PerTab = 0;
     int Current = 0;
     int BuiltTab = -1; // the tab whose blocks are shown
