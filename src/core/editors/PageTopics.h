@@ -11,6 +11,7 @@ inline constexpr int GroupDescription = GroupTopic;
 inline constexpr int Information = 1;
 inline constexpr int InternalLines = 2;
 inline constexpr int SupervisorPassword = 29;
+inline constexpr int InternalLineServicesAll = 41;
 inline constexpr int UserPassword = 56;
 
 } // namespace zelvo::Topic

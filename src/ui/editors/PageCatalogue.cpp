@@ -8,6 +8,7 @@
 #include "editors/PageTopics.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
+#include "editors/internal/TFVLSlAll.h"
 #include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
@@ -36,6 +37,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::Information, Page<TFInfo>()},
         {Topic::InternalLines, Page<TFVL>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
+        {Topic::InternalLineServicesAll, Page<TFVLSlAll>()},
         {Topic::UserPassword, PasswordPage(TFGLSuperVisor::TVariant::User)},
     };
     return catalogue;

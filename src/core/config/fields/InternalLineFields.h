@@ -49,7 +49,7 @@ inline constexpr TField ServicePermissions8 = Byte(36).Factory(3);
 inline constexpr TField ServiceActivation2 = Byte(37).Factory(0);
 inline constexpr TField PulseDialling = TField::Bit(TTableId::InternalLines, 37, 0x04);
 // Only the low nibble means something, but the exchange takes the whole byte.
-inline constexpr TField DepartmentLevel = Byte(38).Factory(0);
+inline constexpr TField DepartmentLevel = Byte(38).InRange(0, 15).Factory(0);
 inline constexpr TField Switch = Byte(39).Factory(0xFF);          // 0 switch 1, 1 switch 2, 255 none
 inline constexpr TField SwitchAction = Byte(40).InRange(0, 3).Factory(0);
 inline constexpr TField PriorityTrunk = Byte(41).Factory(0xFF); // a PortCode of an external kind, 255 none
