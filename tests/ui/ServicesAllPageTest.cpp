@@ -127,10 +127,10 @@ TEST(ServicesAllPage, ATabPerLineBelowTheBlockAndTheShortPartyList) {
     ASSERT_EQ(blocks.TabCount(), 3);
     EXPECT_EQ(blocks.Tabs()->shape(), QTabBar::RoundedSouth);
     EXPECT_GT(blocks.Tabs()->geometry().top(), blocks.View()->geometry().bottom());
-    // Two flag bytes a column: byte 30 heads the second.
-    EXPECT_EQ(blocks.Check(0, 16)->y(), blocks.Check(0, 0)->y());
-    EXPECT_GT(blocks.Check(0, 16)->x(), blocks.Check(0, 15)->x());
-    EXPECT_GT(blocks.Check(0, 15)->y(), blocks.Check(0, 7)->y());
+    // Three flag bytes a column: byte 31 heads the second.
+    EXPECT_EQ(blocks.Check(0, 24)->y(), blocks.Check(0, 0)->y());
+    EXPECT_GT(blocks.Check(0, 24)->x(), blocks.Check(0, 23)->x());
+    EXPECT_GT(blocks.Check(0, 23)->y(), blocks.Check(0, 15)->y());
     const auto lines = InternalLineBlocks(f.Data);
     for (int tab = 0; tab < 3; ++tab)
         EXPECT_EQ(blocks.Tabs()->tabText(tab), lines[static_cast<std::size_t>(tab)].Label);

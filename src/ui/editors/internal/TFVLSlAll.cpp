@@ -58,18 +58,19 @@ constexpr int DoorPhoneBox =
 constexpr int OtherLineBox =
     FlagBoxBefore(InternalLineFlag::Permissions8) + static_cast<int>(InternalLineFlag::OtherLineBox);
 
-// Two flag bytes a column, in byte order, and the numbers and parties beside them: a line's
-// block fits the page without a sideways scroll.
+// Three flag bytes a column, in byte order, and the last one with the numbers and parties
+// under it: four columns, so that the block is as wide as the page and scrolls only down.
 std::vector<std::vector<TFormRow>> BlockColumns() {
     constexpr TInputLevel open = TInputLevel::EveryLevel;
+    constexpr std::size_t bytesPerColumn = 3;
     std::vector<std::vector<TFormRow>> columns;
     for (std::size_t i = 0; i < InternalLineFlagBytes.size(); ++i) {
-        if (i % 2 == 0)
+        if (i % bytesPerColumn == 0)
             columns.emplace_back();
         for (TFormRow& row : InternalLineFlagRows(InternalLineFlagBytes[i], open))
             columns.back().push_back(std::move(row));
     }
-    columns.push_back({
+    columns.back().insert(columns.back().end(), {
         {3902, "Čas přesměrování [s]", TFormKind::Number, InternalLine::RedirectionTime, {}, open},
         {3903, "Čas nečinnosti [s]", TFormKind::Number, InternalLine::IdleTime, {}, open},
         {3908, "Úroveň napojení", TFormKind::Number, InternalLine::IntrusionLevel, {}, open},
