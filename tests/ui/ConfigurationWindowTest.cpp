@@ -335,6 +335,8 @@ TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
         for (std::size_t i = 0; i < page->AllBindings().size(); ++i) {
             const TBinding* binding = page->AllBindings()[i];
             SCOPED_TRACE(battery.Name + " binding " + std::to_string(i));
+            if (!binding->OpenTo(true))
+                continue; // shut by its condition: no person changes it, and it stores nothing
             const auto before = TablesOf(data);
             const std::optional<QString> shown = ChangeInput(binding->Control());
             if (!shown)

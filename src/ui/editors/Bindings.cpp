@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVariant>
 
@@ -75,10 +76,18 @@ QWidget* TCheckBinding::Control() const {
 TSelectorBinding::TSelectorBinding(QComboBox* box, TFieldRef field, std::vector<TEntry> entries)
     : Box(box), Field(field) {
     SetEntries(std::move(entries));
+    // Once the selection moves, an empty one means none.
+    Moves = QObject::connect(Box, &QComboBox::currentIndexChanged, Box, [this] { KeptCode = 255u; });
+}
+
+TSelectorBinding::~TSelectorBinding() {
+    QObject::disconnect(Moves);
 }
 
 void TSelectorBinding::SetEntries(std::vector<TEntry> entries) {
     Entries = std::move(entries);
+    // The same selection in other words: no move.
+    const QSignalBlocker quiet(Box);
     const int selected = Box->currentIndex();
     Box->clear();
     for (const TEntry& entry : Entries) {
@@ -89,24 +98,35 @@ void TSelectorBinding::SetEntries(std::vector<TEntry> entries) {
     Box->setCurrentIndex(selected < Box->count() ? selected : -1);
 }
 
-void TSelectorBinding::Load(const TData& data) {
-    const std::uint32_t code = ReadNumber(data, Field);
-    int index = -1;
+int TSelectorBinding::IndexOf(std::uint32_t code) const {
     for (std::size_t i = 0; i < Entries.size(); ++i)
-        if (Entries[i].Code == code) {
-            index = static_cast<int>(i);
-            break;
-        }
+        if (Entries[i].Code == code)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void TSelectorBinding::Load(const TData& data) {
+    StoredCode = ReadNumber(data, Field);
+    ShowCode(StoredCode);
+}
+
+void TSelectorBinding::ShowCode(std::uint32_t code) {
+    const int index = IndexOf(code);
     Box->setCurrentIndex(index);
-    ShownIndex = index;
+    KeptCode = index < 0 ? code : 255u;
+}
+
+std::uint32_t TSelectorBinding::ShownCode() const {
+    const int index = Box->currentIndex();
+    return index < 0 ? KeptCode : Entries[static_cast<std::size_t>(index)].Code;
 }
 
 void TSelectorBinding::Store(TData& data) {
-    const int index = Box->currentIndex();
-    if (index == ShownIndex)
+    const std::uint32_t code = ShownCode();
+    if (code == StoredCode)
         return;
-    WriteNumber(data, Field, index < 0 ? 255u : Entries[static_cast<std::size_t>(index)].Code);
-    ShownIndex = index;
+    WriteNumber(data, Field, code);
+    StoredCode = code;
 }
 
 QWidget* TSelectorBinding::Control() const {

@@ -1,6 +1,7 @@
 // The kinds of bindings editor pages declare.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <string>
@@ -54,7 +55,8 @@ private:
 
 // A selector of coded entries: each entry keeps the code it stores; an empty selection
 // stores 255. A stored code no entry offers shows empty and is written back unchanged
-// unless the user chose an entry.
+// unless the user chose an entry: a selector offering fewer entries than another page must
+// not erase what that page set.
 class TSelectorBinding : public TBinding {
 public:
     struct TEntry {
@@ -63,17 +65,29 @@ public:
         QString Hint = {}; // shown over the entry in the open list
     };
     TSelectorBinding(QComboBox* box, TFieldRef field, std::vector<TEntry> entries);
+    ~TSelectorBinding() override;
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;
     std::vector<TFieldRef> Fields() const override { return {Field}; }
     void SetEntries(std::vector<TEntry> entries);
 
+    // The code the selector stands for: its entry's, or, while it shows empty, the code it
+    // keeps (255 when it was emptied).
+    std::uint32_t ShownCode() const;
+    // Shows a code as a load would, but as an edit: its entry, or empty while keeping a code
+    // no entry offers, so that the store writes it.
+    void ShowCode(std::uint32_t code);
+
 private:
+    int IndexOf(std::uint32_t code) const;
+
     QComboBox* Box;
     TFieldRef Field;
     std::vector<TEntry> Entries;
-    int ShownIndex = -1;
+    std::uint32_t StoredCode = 255; // what the field held at the load or the last store
+    std::uint32_t KeptCode = 255;   // what an empty selection stands for, until the selection moves
+    QMetaObject::Connection Moves;
 };
 
 // A text edit on a number in symbol codes.

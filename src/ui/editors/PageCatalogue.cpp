@@ -12,6 +12,7 @@
 #include "editors/internal/TFVLSl2.h"
 #include "editors/internal/TFVLSl4.h"
 #include "editors/internal/TFVLSl7.h"
+#include "editors/internal/TFVLSlAll.h"
 #include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
@@ -44,6 +45,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::ServicesB, Page<TFVLSl2>()},
         {Topic::ServicesC, Page<TFVLSl4>()},
         {Topic::ServiceActivation, Page<TFVLSl7>()},
+        {Topic::InternalLineServicesAll, Page<TFVLSlAll>()},
         {Topic::UserPassword, PasswordPage(TFGLSuperVisor::TVariant::User)},
     };
     return catalogue;

@@ -33,7 +33,8 @@ public:
     virtual std::vector<TFieldRef> Fields() const = 0;
 
     // The level the control is open to, and a condition that must also hold (a box that only
-    // means something while another is ticked, say); the page base applies both.
+    // means something while another is ticked, say); the page base applies both, and stores
+    // nothing from a control whose condition does not hold.
     TInputLevel Level = TInputLevel::Supervisor;
     std::function<bool()> EnabledWhen;
     bool OpenTo(bool supervisor) const { return (supervisor || Level == TInputLevel::EveryLevel) && (!EnabledWhen || EnabledWhen()); }

@@ -16,9 +16,10 @@
 #include <algorithm>
 
 #include "editors/TDForm.h"
+#include "text/TNLS.h"
+#include "text/TranslationRules.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
-#include "text/TranslationRules.h"
 
 namespace zelvo {
 
@@ -65,6 +66,13 @@ TLineBlocks::TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perCo
 
 void TLineBlocks::SetLinesPerTab(int count) {
     PerTab = std::max(count, 0);
+}
+
+void TLineBlocks::PlaceTabsBelow() {
+    auto* layout = qobject_cast<QBoxLayout*>(Page->layout());
+    layout->removeWidget(TabBar);
+    layout->insertWidget(layout->indexOf(Area) + 1, TabBar);
+    TabBar->setShape(QTabBar::RoundedSouth);
 }
 
 int TLineBlocks::TabCount() const {
@@ -217,9 +225,15 @@ void TLineBlocks::ShowCaptions(const TShownBlock& block) const {
 }
 
 void TLineBlocks::ApplyTexts(const TNLS& texts) {
-    // A box made at run time carries its text's id plus an offset (FlagRows).
+    // By the label rule, as the translator captions labels and boxes: a tag past the label
+    // offset (a box made at run time, FlagRows) names its text without taking the hint of
+    // that number.
+    const TCommonLookup common = [&texts](int key) -> std::optional<std::string> {
+        std::string text = texts.CommonText(key, false);
+        return text.empty() ? std::nullopt : std::optional(std::move(text));
+    };
     for (std::size_t i = 0; i < Declaration.size(); ++i)
-        Captions[i] = CommonCaption(texts, Declaration[i].Tag % LabelTag::Offset, Declaration[i].Design);
+        Captions[i] = QString::fromStdString(LabelCaption(Declaration[i].Tag, Declaration[i].Design, common));
     for (std::size_t i = 0; i < ColumnHeadings.size(); ++i)
         HeadingTexts[i] = CommonCaption(texts, ColumnHeadings[i].Tag, ColumnHeadings[i].Design);
     for (const TShownBlock& block : Blocks)

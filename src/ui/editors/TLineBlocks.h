@@ -9,8 +9,8 @@
 // Tab runs through a block's controls, then on to the next block; the block of a focused
 // control is scrolled into view.
 //
-// Paged: with a count of lines per tab, a tab bar above the blocks shows one run of lines at a
-// time, each tab labelled by its first and last line. Only the shown lines have blocks, so
+// Paged: with a count of lines per tab, a tab bar above (or below) the blocks shows one run of
+// lines at a time, each tab labelled by its first and last line. Only the shown lines have blocks, so
 // the base's walk over the bindings stays the same: a change of tab stores the page, moves
 // on and reloads it, which builds the new run's blocks. The current tab outlives a Reload.
 #pragma once
@@ -63,6 +63,8 @@ public:
 
     // Lines per tab; 0 (the default) shows every line in one view.
     void SetLinesPerTab(int count);
+    // The tab bar under the blocks, where a page of one line per tab keeps its many tabs.
+    void PlaceTabsBelow();
     // The page's lines in their order; builds the blocks of the current tab. Called from the
     // page's BuildRows, before the controls are bound.
     void SetLines(std::vector<TBlockLine> lines);

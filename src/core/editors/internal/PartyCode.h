@@ -28,15 +28,20 @@ struct TPartyRun {
     std::uint8_t FirstCode;
     std::uint8_t Count;
     int TextId;
+    bool InShortList; // offered by the selectors that list fewer targets
 };
 
 inline constexpr std::array<TPartyRun, 5> PartyRuns = {{
-    {PartyCode::Operator, 1, 506},
-    {PartyCode::VoiceMail, 1, 507},
-    {PartyCode::FirstDepartment, 8, 505},
-    {PartyCode::FirstSecondTarget, 8, 517},
-    {PartyCode::SingleTarget, 1, 518},
+    {PartyCode::Operator, 1, 506, true},
+    {PartyCode::VoiceMail, 1, 507, true},
+    {PartyCode::FirstDepartment, 8, 505, true},
+    {PartyCode::FirstSecondTarget, 8, 517, false},
+    {PartyCode::SingleTarget, 1, 518, false},
 }};
+
+// Every target, or the short list some pages offer: without the second set of eight and the
+// single target (224..232).
+enum class TPartyList : std::uint8_t { All, Short };
 
 struct TPartyChoice {
     std::uint8_t Code;
@@ -44,7 +49,8 @@ struct TPartyChoice {
     std::string Hint; // a line's name; empty for the others
 };
 
-// "-" (none), the lines in number order with their labels, then the runs above.
-std::vector<TPartyChoice> PartyChoices(const TData& data, const TNLS& texts);
+// "-" (none), the lines in number order with their labels, then the runs above that the list
+// offers.
+std::vector<TPartyChoice> PartyChoices(const TData& data, const TNLS& texts, TPartyList list = TPartyList::All);
 
 } // namespace zelvo

@@ -5,21 +5,25 @@
 #pragma once
 
 #include "editors/Bindings.h"
+#include "editors/internal/PartyCode.h"
 
 namespace zelvo {
 
 class TPartyBinding : public TSelectorBinding {
 public:
-    TPartyBinding(QComboBox* box, TFieldRef field, const TData& data, const TNLS& texts);
+    TPartyBinding(QComboBox* box, TFieldRef field, const TData& data, const TNLS& texts,
+                  TPartyList list = TPartyList::All);
     void Load(const TData& data) override;
     void UpdateTexts(const TNLS& texts) override;
 
 private:
     const TData& Data;
     const TNLS& Texts;
+    TPartyList List;
 };
 
 // The entries a party selector offers.
-std::vector<TSelectorBinding::TEntry> PartyEntries(const TData& data, const TNLS& texts);
+std::vector<TSelectorBinding::TEntry> PartyEntries(const TData& data, const TNLS& texts,
+                                                   TPartyList list = TPartyList::All);
 
 } // namespace zelvo
