@@ -10,7 +10,10 @@ namespace zelvo::Topic {
 inline constexpr int GroupDescription = GroupTopic;
 inline constexpr int Information = 1;
 inline constexpr int InternalLines = 2;
+inline constexpr int InternalLineClasses = 12;
 inline constexpr int SupervisorPassword = 29;
+inline constexpr int InternalLineMasks = 31;
+inline constexpr int InternalLineBundles = 40;
 inline constexpr int UserPassword = 56;
 
 } // namespace zelvo::Topic

@@ -8,6 +8,9 @@
 #include "editors/PageTopics.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
+#include "editors/internal/TFVLMaskaArs.h"
+#include "editors/internal/TFVLOpravneni.h"
+#include "editors/internal/TFVLSmiSv.h"
 #include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
@@ -35,6 +38,9 @@ const std::map<int, TFactory>& Catalogue() {
          }},
         {Topic::Information, Page<TFInfo>()},
         {Topic::InternalLines, Page<TFVL>()},
+        {Topic::InternalLineClasses, Page<TFVLOpravneni>()},
+        {Topic::InternalLineMasks, Page<TFVLMaskaArs>()},
+        {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
         {Topic::UserPassword, PasswordPage(TFGLSuperVisor::TVariant::User)},
     };
