@@ -15,6 +15,7 @@
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -29,6 +30,7 @@
 #include "config/TData.h"
 #include "editors/IndexLists.h"
 #include "editors/PageCatalogue.h"
+#include "editors/TCheckMatrix.h"
 #include "editors/TDForm.h"
 #include "editors/TFMemo.h"
 #include "editors/TLineBlocks.h"
@@ -275,6 +277,13 @@ TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
                             EXPECT_EQ(input->isEnabled(), open.contains(input)) << input->metaObject()->className();
                         }
                     }
+                    // A matrix is one control with columns of their own levels.
+                    for (const TBinding* binding : page->AllBindings()) {
+                        if (const auto* column = dynamic_cast<const TMatrixColumnBinding*>(binding)) {
+                            EXPECT_EQ(column->Owner().ColumnEditable(column->ColumnIndex()), binding->OpenTo(false))
+                                << "matrix column " << column->ColumnIndex();
+                        }
+                    }
                 }
                 page->Leave();
                 EXPECT_TRUE(TablesOf(data) == before);
@@ -304,6 +313,26 @@ std::optional<QString> ChangeInput(QWidget* input) {
         return combo->currentText();
     }
     return std::nullopt;
+}
+
+// A matrix column is changed in its first row, any other binding through its control.
+std::optional<QString> ChangeBinding(const TBinding& binding) {
+    if (const auto* column = dynamic_cast<const TMatrixColumnBinding*>(&binding)) {
+        TCheckMatrix& matrix = column->Owner();
+        if (matrix.View()->rowCount() == 0)
+            return std::nullopt;
+        matrix.SetChecked(0, column->ColumnIndex(), !matrix.Checked(0, column->ColumnIndex()));
+        return matrix.Checked(0, column->ColumnIndex()) ? "on" : "off";
+    }
+    return ChangeInput(binding.Control());
+}
+
+QString Shown(const QWidget* input);
+
+QString ShownBy(const TBinding& binding) {
+    if (const auto* column = dynamic_cast<const TMatrixColumnBinding*>(&binding))
+        return column->Owner().Checked(0, column->ColumnIndex()) ? "on" : "off";
+    return Shown(binding.Control());
 }
 
 QString Shown(const QWidget* input) {
@@ -338,7 +367,7 @@ TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
             if (!binding->OpenTo(true))
                 continue; // shut by its condition: no person changes it, and it stores nothing
             const auto before = TablesOf(data);
-            const std::optional<QString> shown = ChangeInput(binding->Control());
+            const std::optional<QString> shown = ChangeBinding(*binding);
             if (!shown)
                 continue;
             page->StoreInput();
@@ -368,7 +397,7 @@ TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
             }
             EXPECT_TRUE(wrote) << "the change was not stored";
             page->Reload();
-            EXPECT_EQ(Shown(page->AllBindings()[i]->Control()), *shown);
+            EXPECT_EQ(ShownBy(*page->AllBindings()[i]), *shown);
             ++checked;
         }
         page->Leave();

@@ -16,6 +16,7 @@
 #include "editors/FitGrid.h"
 #include "editors/TCheckMatrix.h"
 #include "editors/TDForm.h"
+#include "editors/TLineBlocks.h"
 #include "text/TNLS.h"
 
 namespace zelvo {
@@ -242,13 +243,13 @@ public:
         for (int bit = 0; bit < 4; ++bit)
             columns.push_back({7100 + bit, "Maska", TField::Bit(TTableId::InternalLines, 19, static_cast<std::uint8_t>(1 << bit))});
         Matrix = std::make_unique<TCheckMatrix>(this, columns);
-        layout->addWidget(Matrix->View());
+        layout->addWidget(Matrix->Widget());
     }
     std::unique_ptr<TCheckMatrix> Matrix;
 
 protected:
     void BuildRows() override {
-        Matrix->SetRows({2, 0, 1}, {"P3", "P1", "P2"}); // rows follow an order, not the records
+        Matrix->SetRows({{2, "P3", {}}, {0, "P1", {}}, {1, "P2", {}}}); // rows follow an order, not the records
         for (int column = 0; column < 4; ++column)
             BindRow<TMatrixColumnBinding>(*Matrix, column);
     }

@@ -10,11 +10,14 @@ namespace zelvo::Topic {
 inline constexpr int GroupDescription = GroupTopic;
 inline constexpr int Information = 1;
 inline constexpr int InternalLines = 2;
+inline constexpr int InternalLineClasses = 12;
 inline constexpr int SupervisorPassword = 29;
+inline constexpr int InternalLineMasks = 31;
 inline constexpr int ServicesA = 33;
 inline constexpr int ServicesB = 34;
 inline constexpr int ServicesC = 35;
 inline constexpr int ServiceActivation = 36;
+inline constexpr int InternalLineBundles = 40;
 inline constexpr int InternalLineServicesAll = 41;
 inline constexpr int UserPassword = 56;
 

@@ -33,6 +33,11 @@ struct TFormRow {
     bool NewColumn = false; // in line blocks: the control begins a column of its own
 };
 
+// Bit 0..7 of a byte field as a field of its own, for a check box or a matrix column on it.
+constexpr TField BitOfByte(const TField& byte, int bit) {
+    return TField::Bit(byte.Table, byte.Offset, static_cast<std::uint8_t>(1u << bit));
+}
+
 // The control of a row's kind, with what its field asks of the typing (the alphabet of
 // symbol codes, the characters of a name); not yet bound.
 QWidget* MakeFormControl(const TFormRow& row, QWidget* parent);

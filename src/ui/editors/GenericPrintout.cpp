@@ -77,11 +77,16 @@ private:
             Texts.push_back({at, text});
     }
     // Every cell, the hidden ones of a scrolled grid too; a visible header prints as the grid's
-    // first row, and a cell that holds an edit or a label prints its text.
+    // first row, visible row headings (line labels) in front of their rows, a check item as
+    // "[×]" or "[  ]", and a cell that holds an edit or a label prints its text.
     void CollectGrid(QTableWidget* grid, QPointF at) {
         const double rowHeight = grid->verticalHeader()->defaultSectionSize() * Scale;
+        const bool rowHeadings = !grid->verticalHeader()->isHidden();
+        const double headingWidth =
+            rowHeadings ? std::max(grid->verticalHeader()->width(), grid->verticalHeader()->sizeHint().width()) * Scale
+                        : 0.0;
         auto row = [&](double y, auto&& textOf) {
-            double x = 0;
+            double x = headingWidth;
             for (int c = 0; c < grid->columnCount(); ++c) {
                 Add(at + QPointF(x, y), textOf(c));
                 x += grid->columnWidth(c) * Scale;
@@ -96,12 +101,23 @@ private:
             y += rowHeight;
         }
         for (int r = 0; r < grid->rowCount(); ++r, y += rowHeight) {
+            if (rowHeadings)
+                if (const QTableWidgetItem* heading = grid->verticalHeaderItem(r))
+                    Add(at + QPointF(0, y), heading->text());
             row(y, [&](int c) {
                 if (const QTableWidgetItem* item = grid->item(r, c))
-                    return item->text();
+                    return ItemText(*item);
                 return CellText(grid->cellWidget(r, c));
             });
         }
+    }
+
+    static QString ItemText(const QTableWidgetItem& item) {
+        // Only an item that was given a check state shows a box.
+        if (!item.data(Qt::CheckStateRole).isValid())
+            return item.text();
+        const QString mark = QString::fromUtf8(item.checkState() == Qt::Checked ? "[×]" : "[  ]");
+        return item.text().isEmpty() ? mark : mark + "  " + item.text();
     }
 
     // A control in a grid cell as text: an edit's or label's text, a selector's entry, a spin

@@ -13,6 +13,9 @@
 #include "editors/internal/TFVLSl4.h"
 #include "editors/internal/TFVLSl7.h"
 #include "editors/internal/TFVLSlAll.h"
+#include "editors/internal/TFVLMaskaArs.h"
+#include "editors/internal/TFVLOpravneni.h"
+#include "editors/internal/TFVLSmiSv.h"
 #include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
@@ -40,6 +43,9 @@ const std::map<int, TFactory>& Catalogue() {
          }},
         {Topic::Information, Page<TFInfo>()},
         {Topic::InternalLines, Page<TFVL>()},
+        {Topic::InternalLineClasses, Page<TFVLOpravneni>()},
+        {Topic::InternalLineMasks, Page<TFVLMaskaArs>()},
+        {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
         {Topic::ServicesA, Page<TFVLSl0>()},
         {Topic::ServicesB, Page<TFVLSl2>()},

@@ -1,13 +1,22 @@
 #include "editors/TCheckMatrix.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
-#include "widgets/Tags.h"
-#include "widgets/TTranslator.h"
+#include "editors/TLineBlocks.h"
 #include "text/TNLS.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -20,55 +29,138 @@ struct TCommandRow {
 };
 
 constexpr TCommandRow CommandRows[] = {
-    {TMatrixCommand::SetAll, 3300, "Nastavit vše"},         {TMatrixCommand::ClearAll, 3301, "Vynulovat vše"},
-    {TMatrixCommand::SetRow, 3302, "Nastavit řádek"},       {TMatrixCommand::ClearRow, 3303, "Vynulovat řádek"},
+    {TMatrixCommand::SetAll, 3300, "Nastavit vše"},        {TMatrixCommand::ClearAll, 3301, "Vynulovat vše"},
+    {TMatrixCommand::SetRow, 3302, "Nastavit řádek"},      {TMatrixCommand::ClearRow, 3303, "Vynulovat řádek"},
     {TMatrixCommand::SetColumn, 3304, "Nastavit sloupec"}, {TMatrixCommand::ClearColumn, 3305, "Vynulovat sloupec"},
+};
+
+constexpr int CellPadding = 12; // pixels beside a heading or a box, so that neighbours do not touch
+
+bool NeedsRow(TMatrixCommand command) {
+    return command == TMatrixCommand::SetRow || command == TMatrixCommand::ClearRow;
+}
+bool NeedsColumn(TMatrixCommand command) {
+    return command == TMatrixCommand::SetColumn || command == TMatrixCommand::ClearColumn;
+}
+
+// Watches the grid's place and size: the group headings follow its columns.
+class TGridWatcher : public QObject {
+public:
+    TGridWatcher(QObject* parent, std::function<void()> moved) : QObject(parent), Moved(std::move(moved)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show ||
+            event->type() == QEvent::LayoutRequest)
+            Moved();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> Moved;
 };
 
 } // namespace
 
-TCheckMatrix::TCheckMatrix(QWidget* page, std::vector<TMatrixColumn> columns) : ColumnList(std::move(columns)) {
-    Grid = new QTableWidget(0, static_cast<int>(ColumnList.size()), page);
+std::vector<TMatrixColumn> BitColumns(TField byte, std::span<const char* const> headings, TInputLevel level,
+                                      int first) {
+    std::vector<TMatrixColumn> columns;
+    for (std::size_t i = 0; i < headings.size(); ++i)
+        columns.push_back({0, headings[i], BitOfByte(byte, first + static_cast<int>(i)), -1, level});
+    return columns;
+}
+
+TCheckMatrix::TCheckMatrix(QWidget* page, std::vector<TMatrixColumn> columns)
+    : QObject(page), ColumnList(std::move(columns)), Open(ColumnList.size(), true) {
+    Frame = new QWidget(page);
+    auto* stack = new QVBoxLayout(Frame);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(2);
+    GroupStrip = new QWidget(Frame);
+    GroupStrip->hide();
+    stack->addWidget(GroupStrip);
+    Grid = new QTableWidget(0, static_cast<int>(ColumnList.size()), Frame);
     Grid->setSelectionMode(QAbstractItemView::NoSelection);
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    Grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // As wide as its columns: boxes spread over the page would be hard to follow along a row.
+    stack->addWidget(Grid, 1, Qt::AlignLeft);
+    QStringList headings;
+    for (const TMatrixColumn& column : ColumnList)
+        headings << QString::fromUtf8(column.Design);
+    Grid->setHorizontalHeaderLabels(headings);
+
+    auto* watcher = new TGridWatcher(this, [this] { PlaceGroupHeadings(); });
+    Grid->installEventFilter(watcher);
+    Grid->verticalHeader()->installEventFilter(watcher);
+    connect(Grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceGroupHeadings(); });
+    connect(Grid, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { Follow(item->row(), item->column()); });
+
     Menu = new QMenu(Grid);
     for (const TCommandRow& row : CommandRows) {
         QAction* action = Menu->addAction(QString::fromUtf8(row.Design));
         SetTag(action, row.Tag);
         const TMatrixCommand command = row.Command;
-        QObject::connect(action, &QAction::triggered, Grid, [this, command] { Run(command, MenuRow, MenuColumn); });
+        connect(action, &QAction::triggered, Grid, [this, command] { Run(command, MenuRow, MenuColumn); });
         Commands.push_back(action);
     }
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(Grid, &QWidget::customContextMenuRequested, Grid, [this](const QPoint& at) {
+    connect(Grid, &QWidget::customContextMenuRequested, Grid, [this](const QPoint& at) {
         const QModelIndex under = Grid->indexAt(at);
         MenuRow = under.isValid() ? under.row() : -1;
         MenuColumn = under.isValid() ? under.column() : -1;
         for (std::size_t i = 0; i < Commands.size(); ++i) {
             const auto command = static_cast<TMatrixCommand>(i);
-            const bool needsRow = command == TMatrixCommand::SetRow || command == TMatrixCommand::ClearRow;
-            const bool needsColumn = command == TMatrixCommand::SetColumn || command == TMatrixCommand::ClearColumn;
-            Commands[i]->setEnabled(Editable && (!needsRow || MenuRow >= 0) && (!needsColumn || MenuColumn >= 0));
+            const bool columnOpen =
+                NeedsColumn(command) ? MenuColumn >= 0 && ColumnEditable(MenuColumn) : AnyColumnOpen();
+            Commands[i]->setEnabled(columnOpen && (!NeedsRow(command) || MenuRow >= 0));
         }
         Menu->exec(Grid->viewport()->mapToGlobal(at));
     });
+    FitWidth();
 }
 
-QAction* TCheckMatrix::Command(TMatrixCommand command) const { return Commands.at(static_cast<std::size_t>(command)); }
+QAction* TCheckMatrix::Command(TMatrixCommand command) const {
+    return Commands.at(static_cast<std::size_t>(command));
+}
 
-void TCheckMatrix::SetRows(const std::vector<std::size_t>& records, const QStringList& labels) {
-    RowRecords = records;
+void TCheckMatrix::AddGroupHeading(int first, int count, int tag, const char* design) {
+    auto* label = new QLabel(QString::fromUtf8(design), GroupStrip);
+    SetTag(label, tag);
+    label->setAlignment(Qt::AlignCenter);
+    Groups.push_back({first, count, label});
+    GroupStrip->setFixedHeight(label->sizeHint().height());
+    GroupStrip->show();
+    PlaceGroupHeadings();
+}
+
+void TCheckMatrix::SetRows(const std::vector<TBlockLine>& lines) {
+    RowRecords.clear();
     Grid->setRowCount(0);
-    Grid->setRowCount(static_cast<int>(records.size()));
-    Grid->setVerticalHeaderLabels(labels);
-    for (int r = 0; r < Grid->rowCount(); ++r)
+    Grid->setRowCount(static_cast<int>(lines.size()));
+    for (int r = 0; r < Grid->rowCount(); ++r) {
+        const TBlockLine& line = lines[static_cast<std::size_t>(r)];
+        RowRecords.push_back(line.Record);
+        auto* heading = new QTableWidgetItem(line.Label);
+        heading->setToolTip(line.Hint);
+        Grid->setVerticalHeaderItem(r, heading);
         for (int c = 0; c < Grid->columnCount(); ++c) {
             auto* item = new QTableWidgetItem;
-            item->setFlags(CellFlags());
+            item->setFlags(CellFlags(c));
             item->setCheckState(Qt::Unchecked);
             Grid->setItem(r, c, item);
         }
+    }
+    FitWidth();
+}
+
+void TCheckMatrix::ShowByte(TField byte) {
+    for (TMatrixColumn& column : ColumnList)
+        column.Bit = TField::Bit(byte.Table, byte.Offset, column.Bit.Mask);
 }
 
 bool TCheckMatrix::Checked(int row, int column) const {
@@ -82,33 +174,85 @@ void TCheckMatrix::SetChecked(int row, int column, bool checked) {
 }
 
 void TCheckMatrix::Run(TMatrixCommand command, int row, int column) {
-    if (!Editable)
-        return;
-    const bool on = command == TMatrixCommand::SetAll || command == TMatrixCommand::SetRow ||
-                    command == TMatrixCommand::SetColumn;
-    const bool wholeRow = command == TMatrixCommand::SetRow || command == TMatrixCommand::ClearRow;
-    const bool wholeColumn = command == TMatrixCommand::SetColumn || command == TMatrixCommand::ClearColumn;
-    if ((wholeRow && row < 0) || (wholeColumn && column < 0))
+    const bool on =
+        command == TMatrixCommand::SetAll || command == TMatrixCommand::SetRow || command == TMatrixCommand::SetColumn;
+    if ((NeedsRow(command) && row < 0) || (NeedsColumn(command) && column < 0))
         return;
     for (int r = 0; r < Grid->rowCount(); ++r)
         for (int c = 0; c < Grid->columnCount(); ++c)
-            if ((!wholeRow || r == row) && (!wholeColumn || c == column))
+            if ((!NeedsRow(command) || r == row) && (!NeedsColumn(command) || c == column) && ColumnEditable(c))
                 SetChecked(r, c, on);
 }
 
-void TCheckMatrix::SetEditable(bool editable) {
-    Editable = editable;
+void TCheckMatrix::SetColumnEditable(int column, bool editable) {
+    Open.at(static_cast<std::size_t>(column)) = editable;
+    // A box opened or locked is no box ticked: the coupled columns must not follow it.
+    const QSignalBlocker quiet(Grid);
     for (int r = 0; r < Grid->rowCount(); ++r)
-        for (int c = 0; c < Grid->columnCount(); ++c)
-            if (QTableWidgetItem* item = Grid->item(r, c))
-                item->setFlags(CellFlags());
+        if (QTableWidgetItem* item = Grid->item(r, column))
+            item->setFlags(CellFlags(column));
 }
 
-void TCheckMatrix::ApplyHeadings(const TNLS& texts) {
+void TCheckMatrix::ApplyTexts(TNLS& texts) {
     QStringList headings;
     for (const TMatrixColumn& column : ColumnList)
-        headings << CommonCaption(texts, column.HeadingTag, column.Design);
+        headings << (column.HeadingTag != 0 ? CommonCaption(texts, column.HeadingTag, column.Design)
+                                            : QString::fromUtf8(column.Design));
     Grid->setHorizontalHeaderLabels(headings);
+    // The group headings are tagged labels of the page: the translator has given them their
+    // texts, and the new widths move them.
+    TTranslator(texts).TranslateMenu(Menu);
+    FitWidth();
+}
+
+Qt::ItemFlags TCheckMatrix::CellFlags(int column) const {
+    // A locked box still shows its state; a person cannot tick it.
+    return ColumnEditable(column) ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsUserCheckable;
+}
+
+bool TCheckMatrix::AnyColumnOpen() const {
+    return std::find(Open.begin(), Open.end(), true) != Open.end();
+}
+
+void TCheckMatrix::Follow(int row, int column) {
+    if (row < 0 || column < 0 || column >= static_cast<int>(ColumnList.size()))
+        return;
+    if (Checked(row, column)) {
+        if (const int needed = ColumnList[static_cast<std::size_t>(column)].Needs; needed >= 0)
+            SetChecked(row, needed, true);
+        return;
+    }
+    for (std::size_t k = 0; k < ColumnList.size(); ++k)
+        if (ColumnList[k].Needs == column)
+            SetChecked(row, static_cast<int>(k), false);
+}
+
+void TCheckMatrix::FitWidth() {
+    const int box = Grid->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, Grid) + CellPadding;
+    const QFontMetrics heading = Grid->horizontalHeader()->fontMetrics();
+    int width = 0;
+    for (int c = 0; c < Grid->columnCount(); ++c) {
+        const QTableWidgetItem* item = Grid->horizontalHeaderItem(c);
+        const int column = std::max(box, heading.horizontalAdvance(item ? item->text() : QString()) + CellPadding);
+        Grid->setColumnWidth(c, column);
+        width += column;
+    }
+    width += Grid->verticalHeader()->sizeHint().width() + 2 * Grid->frameWidth() +
+             Grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Grid);
+    Grid->setFixedWidth(width);
+    PlaceGroupHeadings();
+}
+
+void TCheckMatrix::PlaceGroupHeadings() {
+    const int left = Grid->x() - GroupStrip->x() + Grid->frameWidth() + Grid->verticalHeader()->width();
+    for (const TGroupHeading& group : Groups) {
+        const int first = Grid->horizontalHeader()->sectionViewportPosition(group.First);
+        const int last = group.First + group.Count - 1;
+        const int end = Grid->horizontalHeader()->sectionViewportPosition(last) + Grid->columnWidth(last);
+        // A heading wider than its columns runs on to the right rather than being cut.
+        const int width = std::max(end - first, group.Label->sizeHint().width());
+        group.Label->setGeometry(left + first, 0, width, GroupStrip->height());
+    }
 }
 
 void TMatrixColumnBinding::Load(const TData& data) {
@@ -127,18 +271,41 @@ void TMatrixColumnBinding::Store(TData& data) {
         const bool on = Matrix.Checked(static_cast<int>(r), Column);
         if (on == Shown[r])
             continue;
-        WriteNumber(data, {bit, Matrix.Records()[r]}, on ? 1 : 0);
+        const std::size_t record = Matrix.Records()[r];
+        if (const auto& whole = Matrix.WholeRowByte()) {
+            WriteNumber(data, {*whole, record}, 0);
+            for (std::size_t c = 0; c < Matrix.Columns().size(); ++c)
+                WriteNumber(data, {Matrix.Columns()[c].Bit, record},
+                            Matrix.Checked(static_cast<int>(r), static_cast<int>(c)) ? 1 : 0);
+        } else {
+            WriteNumber(data, {bit, record}, on ? 1 : 0);
+        }
         Shown[r] = on;
     }
 }
 
-QWidget* TMatrixColumnBinding::Control() const { return Matrix.View(); }
+QWidget* TMatrixColumnBinding::Control() const {
+    return Matrix.View();
+}
 
 std::vector<TFieldRef> TMatrixColumnBinding::Fields() const {
+    const auto& columns = Matrix.Columns();
+    std::vector<TField> written;
+    if (const auto& whole = Matrix.WholeRowByte()) {
+        written.push_back(*whole);
+    } else {
+        written.push_back(columns.at(static_cast<std::size_t>(Column)).Bit);
+        // A change of this box may tick the box it needs, or clear those that need it.
+        if (const int needed = columns[static_cast<std::size_t>(Column)].Needs; needed >= 0)
+            written.push_back(columns.at(static_cast<std::size_t>(needed)).Bit);
+        for (const TMatrixColumn& other : columns)
+            if (other.Needs == Column)
+                written.push_back(other.Bit);
+    }
     std::vector<TFieldRef> fields;
-    const TField& bit = Matrix.Columns().at(static_cast<std::size_t>(Column)).Bit;
     for (const std::size_t record : Matrix.Records())
-        fields.push_back({bit, record});
+        for (const TField& field : written)
+            fields.push_back({field, record});
     return fields;
 }
 

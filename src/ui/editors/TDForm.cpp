@@ -12,6 +12,7 @@
 #include "config/TData.h"
 #include "widgets/TTranslator.h"
 #include "editors/GenericPrintout.h"
+#include "editors/TCheckMatrix.h"
 #include "editors/TLineBlocks.h"
 #include "text/TNLS.h"
 
@@ -75,8 +76,16 @@ void TDForm::UpdateTexts() {
     // captions to give the blocks they build.
     for (TLineBlocks* blocks : findChildren<TLineBlocks*>())
         blocks->ApplyTexts(Nls);
+    // Matrix headings are items of a grid and its popup is no child the translator reaches.
+    for (TCheckMatrix* matrix : findChildren<TCheckMatrix*>())
+        matrix->ApplyTexts(Nls);
     if (opened)
         Nls.CloseLanguageFile();
+}
+
+void TDForm::BindMatrix(TCheckMatrix& matrix) {
+    for (std::size_t column = 0; column < matrix.Columns().size(); ++column)
+        BindRow<TMatrixColumnBinding>(matrix, static_cast<int>(column)).Level = matrix.Columns()[column].Level;
 }
 
 void TDForm::Open() {

@@ -32,6 +32,7 @@ class QTableWidget;
 
 namespace zelvo {
 
+class TCheckMatrix;
 class TData;
 class TLineBlocks;
 class TNLS;
@@ -98,6 +99,9 @@ protected:
     // page whose blocks hold controls of its own binds them one by one with BindRowAs and
     // BindRow instead.
     void BindBlocks(const TLineBlocks& blocks);
+    // Every column of a check matrix, each open to its column's level; for BuildRows, after the
+    // matrix has its rows.
+    void BindMatrix(TCheckMatrix& matrix);
     // Check boxes on the bits of one byte: box i shows bit bitOfBox[i]; two boxes may show
     // one bit, and bits without a box keep their value.
     void BindFlags(std::span<QCheckBox* const> boxes, TFieldRef byte, std::span<const int> bitOfBox);

@@ -1,0 +1,59 @@
+#include "editors/internal/TFVLOpravneni.h"
+
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "config/fields/InternalLineFields.h"
+#include "editors/TCheckMatrix.h"
+#include "editors/internal/InternalLineMatrixTexts.h"
+#include "editors/internal/LineLabels.h"
+#include "widgets/Tags.h"
+
+namespace zelvo {
+
+namespace {
+
+// In tab order.
+constexpr std::array ClassBytes = {InternalLine::DayClass, InternalLine::NightClass, InternalLine::PrivateClass};
+constexpr std::array<const char*, 3> TabDesigns = {"Den", "Noc", "Soukromé"};
+constexpr std::array<const char*, 6> TableHeadings = {"A", "B", "C", "D", "E", "F"};
+
+std::vector<TMatrixColumn> ClassColumns() {
+    using namespace InternalLineMatrixText;
+    std::vector<TMatrixColumn> columns = BitColumns(ClassBytes[0], TableHeadings, TInputLevel::EveryLevel);
+    columns.push_back({Bit6Heading, "Bit 6", BitOfByte(ClassBytes[0], 6)});
+    columns.push_back({Bit7Heading, "Bit 7", BitOfByte(ClassBytes[0], 7), TFVLOpravneni::SavingBit6});
+    return columns;
+}
+
+} // namespace
+
+TFVLOpravneni::TFVLOpravneni(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, texts) {
+    using namespace InternalLineMatrixText;
+    setWindowTitle(QString::fromUtf8("Oprávnění vnitřních linek"));
+    SetTag(this, ClassesCaption);
+    TabBar = new QTabBar(this);
+    for (const char* design : TabDesigns)
+        TabBar->addTab(QString::fromUtf8(design));
+    SetTag(TabBar, DayTab);
+    Boxes = new TCheckMatrix(this, ClassColumns());
+    Boxes->AddGroupHeading(SavingBit6, 2, SavingUnitHeading, "Šetřící automat");
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TabBar, 0, Qt::AlignLeft);
+    layout->addWidget(Boxes->Widget(), 1);
+    // The rows are bound to the byte shown: they store into it before the new tab rebinds them.
+    connect(TabBar, &QTabBar::currentChanged, this, [this] {
+        StoreInput();
+        Reload();
+    });
+}
+
+void TFVLOpravneni::BuildRows() {
+    Boxes->ShowByte(ClassBytes.at(static_cast<std::size_t>(std::max(0, TabBar->currentIndex()))));
+    Boxes->SetRows(InternalLineBlocks(Image()));
+    BindMatrix(*Boxes);
+}
+
+} // namespace zelvo
