@@ -22,10 +22,10 @@
 #include "TScriptedRunner.h"
 #include "TSilentRunner.h"
 #include "config/TData.h"
-#include "file/ConfigFile.h"
 #include "engine/BlockSequence.h"
 #include "engine/TDialogStyle.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
 
 using namespace zelvo;
 

@@ -7,9 +7,9 @@
 #include "TCliRunner.h"
 #include "Verbs.h"
 #include "config/TData.h"
-#include "file/ConfigFile.h"
 #include "engine/PasswordQuestions.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
 #include "text/TNLS.h"
 
 namespace zelvo::cli {

@@ -6,9 +6,9 @@
 #include "TCliRunner.h"
 #include "Verbs.h"
 #include "config/TData.h"
-#include "file/ConfigFile.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
 
 namespace zelvo::cli {
 

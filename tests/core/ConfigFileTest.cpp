@@ -7,9 +7,9 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
+#include "engine/TransferOperations.h"
 #include "file/ConfigFile.h"
 #include "storage/SafeWrite.h"
-#include "engine/TransferOperations.h"
 #include "support/FileBytes.h"
 #include "support/TModelRunner.h"
 #include "support/TTempDir.h"
@@ -92,7 +92,8 @@ TEST(ConfigFile, SaveThenLoadGivesTheSameTablesAndPasswords) {
     const auto global = f.Data.Table(TTableId::GlobalSettings);
     const auto record = std::search(bytes.begin(), bytes.end(), global.begin(), global.begin() + 89);
     ASSERT_NE(record, bytes.end());
-    EXPECT_EQ(std::vector<std::uint8_t>(record + 89, record + 97), (std::vector<std::uint8_t>{11, 12, 11, 12, 12, 11, 12, 11}));
+    EXPECT_EQ(std::vector<std::uint8_t>(record + 89, record + 97),
+              (std::vector<std::uint8_t>{11, 12, 11, 12, 12, 11, 12, 11}));
 }
 
 TEST(ConfigFile, ImagesOfOlderExchangesAreSavedUnderTheProgramsVersion) {
@@ -149,8 +150,9 @@ TEST(ConfigFile, ImageWithoutOptionalLinesWritesNoRecordsForThem) {
     f.Runner.Passwords = {{"4629", false}};
     ASSERT_TRUE(LoadFileBytes(loaded, bytes, f.Runner).Ok());
     const TData factory(TImageVariant::Full);
-    for (TTableId table : {TTableId::SystemPhones, TTableId::EmLines, TTableId::GsmLines, TTableId::IsdnLines,
-                           TTableId::IsdnLineAccess, TTableId::EmLineExtras, TTableId::GsmLineExtras, TTableId::GsmModules})
+    for (TTableId table :
+         {TTableId::SystemPhones, TTableId::EmLines, TTableId::GsmLines, TTableId::IsdnLines, TTableId::IsdnLineAccess,
+          TTableId::EmLineExtras, TTableId::GsmLineExtras, TTableId::GsmModules})
         EXPECT_TRUE(std::ranges::equal(loaded.Table(table), factory.Table(table))) << TableRow(table).Name;
 }
 

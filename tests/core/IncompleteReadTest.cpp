@@ -19,8 +19,9 @@ using sim::TFaultKind;
 using test::T;
 
 struct Fixture {
-    Fixture() : Model(TExchangeSetup{.Version = 0x0220, .InternalLines = 12, .ExternalLines = 4}),
-                Data(TImageVariant::Full, Host), Runner(Host, Model) {}
+    Fixture()
+        : Model(TExchangeSetup{.Version = 0x0220, .InternalLines = 12, .ExternalLines = 4}),
+          Data(TImageVariant::Full, Host), Runner(Host, Model) {}
     test::TTestHost Host;
     TExchangeModel Model;
     TData Data;

@@ -5,10 +5,10 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "file/ConfigFile.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
 #include "engine/blocks/OlderLayouts.h"
+#include "file/ConfigFile.h"
 #include "support/TModelRunner.h"
 
 namespace zelvo {

@@ -9,8 +9,8 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
-#include "file/ConfigFile.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
 #include "support/TModelRunner.h"
 #include "support/TOldestFile.h"
 #include "support/TTempDir.h"
@@ -28,7 +28,8 @@ std::uint8_t IndexOfBits(std::uint8_t bits) {
 }
 
 std::vector<std::uint8_t> Bytes(ConstBytes bytes, std::size_t from, std::size_t count) {
-    return {bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
+    return {bytes.begin() + static_cast<std::ptrdiff_t>(from),
+            bytes.begin() + static_cast<std::ptrdiff_t>(from + count)};
 }
 
 // The list of (kind, value) entries a ringing table holds from its start entry.
@@ -55,7 +56,8 @@ class OlderExchange : public ::testing::TestWithParam<std::uint16_t> {};
 
 // A configuration read whole from an older exchange of the test's version.
 struct TReadFromOlder {
-    explicit TReadFromOlder(std::uint16_t version) : Model(sim::TExchangeSetup{.Version = version}), Runner(Host, Model) {
+    explicit TReadFromOlder(std::uint16_t version)
+        : Model(sim::TExchangeSetup{.Version = version}), Runner(Host, Model) {
         EXPECT_TRUE(ReadConfiguration(Data, Runner));
     }
     sim::TExchangeModel Model;
@@ -222,7 +224,7 @@ TEST(OldestFile, LoadConvertsEveryPart) {
     file.RingingList(1, 1, 3, 1); // the same list again
     file.RingingList(2, 0, 2, 7);
     file.Bytes[1756 + 6 * 5 + 3] = 0b1000; // route 5: bundle 4
-    file.Bytes[33990 + 24 * 1 + 0] = 7; // telephone 1, first key: the second trunk after the 6 lines
+    file.Bytes[33990 + 24 * 1 + 0] = 7;    // telephone 1, first key: the second trunk after the 6 lines
     file.Bytes[34710 + 100 * 1 + 0] = 0x42;
     file.Bytes[17202 + 64 * 1 + 0] = 0x00; // telephone 1 refers to short dial entry 3
     file.Bytes[17202 + 64 * 1 + 1] = 0x03;

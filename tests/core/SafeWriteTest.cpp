@@ -40,8 +40,7 @@ mode_t ModeOf(const fs::path& path) {
 
 // A child saves the two versions in turn until it is killed at a random moment; afterwards the
 // file must hold one of them whole.
-template <typename Save, typename Check>
-void KillWhileSaving(int kills, Save save, Check check) {
+template <typename Save, typename Check> void KillWhileSaving(int kills, Save save, Check check) {
     std::mt19937 random(2024);
     for (int i = 0; i < kills; ++i) {
         const pid_t child = ::fork();

@@ -32,7 +32,7 @@ protected:
 TEST_F(SettingsFile, AFirstStartGivesExactlyTheDefaults) {
     const TSettings s = Loaded();
     EXPECT_FALSE(std::filesystem::exists(Path)); // reading creates nothing
-    EXPECT_FALSE(s.Main.Placed); // the window then chooses its own first size
+    EXPECT_FALSE(s.Main.Placed);                 // the window then chooses its own first size
     EXPECT_EQ(s.Main.Width, 489);
     EXPECT_EQ(s.Main.Height, 348);
     EXPECT_EQ(s.Main.Left, 0);

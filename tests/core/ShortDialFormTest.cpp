@@ -6,8 +6,8 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "file/ConfigFile.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
 #include "support/TModelRunner.h"
 #include "support/TTempDir.h"
 

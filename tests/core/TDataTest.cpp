@@ -6,8 +6,8 @@
 
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "link/Crc32.h"
 #include "config/Version.h"
+#include "link/Crc32.h"
 
 namespace zelvo {
 namespace {

@@ -40,7 +40,8 @@ TEST(Cp1250, RefusesWhatItCannotHold) {
 }
 
 TEST(Cp1250, TypedTextGetsAQuestionMarkForWhatItCannotHold) {
-    EXPECT_EQ(Utf8ToCp1250Replacing("Año €5"), "A?o \x80" "5");
+    EXPECT_EQ(Utf8ToCp1250Replacing("Año €5"), "A?o \x80"
+                                               "5");
     EXPECT_EQ(Utf8ToCp1250Replacing("ab\xC3"), "ab?"); // cut UTF-8
     EXPECT_EQ(Utf8ToCp1250Replacing("Čísla"), "\xC8\xEDsla");
 }

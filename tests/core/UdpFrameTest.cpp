@@ -62,7 +62,8 @@ TEST(UdpReassembly, SplitAnswerIsWholeOnlyWithItsSecondDatagram) {
 TEST(UdpReassembly, TheLateCopyOfAFinal0xEEDoesNotSpoilTheNextAnswer) {
     ByteVector payload;
     ByteVector datagram;
-    for (int n = 0; n < 0x10000 && !(datagram.size() > 2 && datagram.back() == 0xEE && datagram.rbegin()[1] == 0xEE); ++n) {
+    for (int n = 0; n < 0x10000 && !(datagram.size() > 2 && datagram.back() == 0xEE && datagram.rbegin()[1] == 0xEE);
+         ++n) {
         payload = {0x00, static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8)};
         datagram = BuildUdpFrame(0x05, payload);
     }

@@ -220,7 +220,9 @@ TEST(CliPrograms, AnUnknownOptionOrAMissingOrWrongValueIsAUsageErrorNamingTheOpt
          "zelvo-cli: --interval 1e3: expected a number from 1 to 10000\n"},
         {ZELVO_SIM_PROGRAM, {"--no-pty", "--bogus"}, "zelvo-sim: Unknown option 'bogus'.\n"},
         {ZELVO_SIM_PROGRAM, {"--no-pty", "--drop"}, "zelvo-sim: Missing value after '--drop'.\n"},
-        {ZELVO_SIM_PROGRAM, {"--no-pty", "--drop", "-1"}, "zelvo-sim: --drop -1: expected a number from 0 to 1000000\n"},
+        {ZELVO_SIM_PROGRAM,
+         {"--no-pty", "--drop", "-1"},
+         "zelvo-sim: --drop -1: expected a number from 0 to 1000000\n"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Arguments.join(' ').toStdString());

@@ -13,8 +13,8 @@
 #include "config/Symbols.h"
 #include "config/TableCatalogue.h"
 #include "config/Version.h"
-#include "file/ConfigFile.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
 #include "support/TModelRunner.h"
 
 namespace zelvo::e2e {

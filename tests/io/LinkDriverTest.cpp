@@ -85,7 +85,9 @@ TEST(LinkDriver, TcpCarriesBarePayloadsAndAnAnswerSplitOverTwoReadsGoesOnWhole) 
 }
 
 // A port on this machine that nobody listens on any more.
-quint16 DeadPort() { return test::DeadTcpPort(); }
+quint16 DeadPort() {
+    return test::DeadTcpPort();
+}
 
 TEST(LinkDriver, TcpRefusedOrWithoutAddress) {
     TLinkSettings settings = test::QuickSettings();

@@ -41,5 +41,4 @@ public:
 std::string T(int id);
 std::string C(int id);
 
-
 } // namespace zelvo::test

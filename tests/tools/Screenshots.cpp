@@ -20,9 +20,9 @@
 
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
-#include "widgets/TModals.h"
 #include "config/TDataForm.h"
 #include "config/TKonfigurace.h"
+#include "widgets/TModals.h"
 
 using namespace zelvo;
 

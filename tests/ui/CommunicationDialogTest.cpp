@@ -14,9 +14,6 @@
 
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
-#include "widgets/TModals.h"
-#include "widgets/TRadioGroup.h"
-#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
 #include "config/TKonfigurace.h"
@@ -25,6 +22,9 @@
 #include "support/TTempDir.h"
 #include "text/TProfileFile.h"
 #include "ui/TUiTestHost.h"
+#include "widgets/TModals.h"
+#include "widgets/TRadioGroup.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 namespace {

@@ -10,8 +10,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSpinBox>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,22 +28,22 @@
 
 #include "TUiTestHost.h"
 #include "config/TData.h"
+#include "config/TKonfigurace.h"
+#include "config/Version.h"
+#include "config/fields/InternalLineFields.h"
 #include "editors/IndexLists.h"
 #include "editors/PageCatalogue.h"
 #include "editors/TCheckMatrix.h"
 #include "editors/TDForm.h"
 #include "editors/TFMemo.h"
 #include "editors/TLineBlocks.h"
-#include "config/TKonfigurace.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TFVL.h"
-#include "config/fields/InternalLineFields.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
 #include "support/TModelRunner.h"
 #include "support/TOldestFile.h"
-#include "config/Version.h"
-#include "file/ConfigFile.h"
 
 namespace zelvo {
 namespace {
@@ -195,7 +195,7 @@ std::vector<TBatteryImage> BatteryImages(test::TTestHost& host) {
 // batteries try it beside the catalogue's pages.
 class TLineBlocksPage : public TDForm {
 public:
-    static constexpr std::array<const char*, 9> FlagDesigns = {"Bit 0", "Bit 1", "Bit 2", "Bit 3", "Bit 4 (a)",
+    static constexpr std::array<const char*, 9> FlagDesigns = {"Bit 0",     "Bit 1", "Bit 2", "Bit 3", "Bit 4 (a)",
                                                                "Bit 4 (b)", "Bit 5", "Bit 6", "Bit 7"};
     static constexpr std::array<int, 9> FlagBits = {0, 1, 2, 3, 4, 4, 5, 6, 7};
     enum Control : int { FirstFlag = 0, Redirection = 9, Intrusion, Switch, BabyCall, Name, ControlCount };
@@ -205,7 +205,10 @@ public:
         std::vector<TFormRow> rows = FlagRows(InternalLine::ServicePermissions8, 3980, FlagDesigns, FlagBits);
         rows.push_back({3902, "Čas přesměrování", TFormKind::Number, InternalLine::RedirectionTime});
         rows.push_back({3908, "Úroveň napojení", TFormKind::Number, InternalLine::IntrusionLevel});
-        rows.push_back({4300, "Spínač", TFormKind::Selector, InternalLine::Switch,
+        rows.push_back({4300,
+                        "Spínač",
+                        TFormKind::Selector,
+                        InternalLine::Switch,
                         {{"Spínač 1", 0}, {"Spínač 2", 1}, {"-", 255}}});
         rows.push_back({3805, "Baby Call", TFormKind::Digits, InternalLineService::BabyCall});
         rows.push_back({3003, "Jméno", TFormKind::Name, InternalLine::Name, {}, TInputLevel::EveryLevel});
@@ -291,7 +294,6 @@ TEST(PageBattery, EveryPageStoresNothingUneditedAndIsLockedForTheUser) {
         }
     }
 }
-
 
 // Gives an input another value it offers; what it then shows, or nothing when it has none.
 std::optional<QString> ChangeInput(QWidget* input) {
@@ -404,7 +406,6 @@ TEST(PageBattery, EachBindingWritesOnlyItsOwnFieldsAndShowsWhatItStored) {
     }
     EXPECT_GT(checked, 0);
 }
-
 
 // An image as read from an exchange with the given internal lines, open to the supervisor.
 std::unique_ptr<TData> ReadImage(test::TTestHost& host, int lines) {

@@ -2,31 +2,31 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QPointer>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
-#include <QDir>
 #include <QStandardPaths>
 
-#include "widgets/ApplicationPrinter.h"
 #include "app/TFFile.h"
 #include "app/TMainForm.h"
-#include "widgets/TModals.h"
-#include "widgets/TQuestions.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
-#include "file/ConfigFile.h"
-#include "editors/TDForm.h"
 #include "config/TKonfigurace.h"
+#include "editors/TDForm.h"
 #include "editors/internal/TFVL.h"
+#include "file/ConfigFile.h"
 #include "io/IoSupport.h"
 #include "support/TOldestFile.h"
 #include "support/TTempDir.h"
+#include "widgets/ApplicationPrinter.h"
+#include "widgets/TModals.h"
+#include "widgets/TQuestions.h"
 
 namespace zelvo {
 namespace {
@@ -125,7 +125,8 @@ TEST(DataCommands, SaveOnAnUntitledWindowAsksWhereThenWritesThere) {
     EXPECT_EQ(c.Window->SaveWindow(*window), TMainForm::TSaveOutcome::Saved);
     EXPECT_EQ(TModals::FileRequests().size(), 1u);
     const auto bytes = test::ReadBytes(c.Dir / "first.cfg");
-    const TFileInfo info = InspectFileBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    const TFileInfo info =
+        InspectFileBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     EXPECT_TRUE(info.ChecksumGood);
 }
 
@@ -150,7 +151,8 @@ TEST(DataCommands, OpenAndSaveStartInTheFolderLastUsed) {
     c.Window->OpenOlderFile();
     ASSERT_EQ(TModals::FileRequests().size(), 2u);
     EXPECT_EQ(TModals::FileRequests().back().Folder, c.Path("customers") + '/');
-    EXPECT_NE(test::ReadBytes(c.Dir / "zelvo.INI").find("LastFolder=" + (c.Dir / "customers").string()), std::string::npos);
+    EXPECT_NE(test::ReadBytes(c.Dir / "zelvo.INI").find("LastFolder=" + (c.Dir / "customers").string()),
+              std::string::npos);
 }
 
 TEST(DataCommands, AnUntitledNameIsNoFileEvenAfterALanguageChange) {

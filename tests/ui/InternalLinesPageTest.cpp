@@ -16,7 +16,6 @@
 
 #include "PrintedText.h"
 #include "TUiTestHost.h"
-#include "widgets/TModals.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/fields/InternalLineFields.h"
@@ -24,6 +23,7 @@
 #include "editors/internal/TFVL.h"
 #include "editors/internal/TMessageInp.h"
 #include "editors/internal/TPartyBinding.h"
+#include "widgets/TModals.h"
 
 namespace zelvo {
 namespace {

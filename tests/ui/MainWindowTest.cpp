@@ -3,28 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QSplitter>
 #include <QApplication>
-#include <QPointer>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
-#include <QMenuBar>
 #include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
-#include "widgets/CenterOver.h"
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
-#include "widgets/TModals.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
@@ -35,6 +33,8 @@
 #include "model/TExchangeModel.h"
 #include "support/TTempDir.h"
 #include "text/TNLS.h"
+#include "widgets/CenterOver.h"
+#include "widgets/TModals.h"
 
 namespace zelvo {
 namespace {
@@ -256,8 +256,8 @@ TEST(MainWindow, TheSplitterWidthGoesToTheNextWindow) {
 
 // Reads and writes over TCP against zelvo-sim, the password dialogs answered by the test.
 TEST(MainWindow, FromExchangeAndToExchangeThroughTheWindow) {
-    const QStringList options = {"--software", "2.20", "--internal", "12", "--external", "4", "--seed", "5",
-                                 "--no-udp", "--no-pty", "--tcp-port", "0"};
+    const QStringList options = {"--software", "2.20", "--internal", "12",       "--external", "4",
+                                 "--seed",     "5",    "--no-udp",   "--no-pty", "--tcp-port", "0"};
     test::TSimProcess sim(options);
     ASSERT_TRUE(sim.Ready()) << sim.Errors().toStdString();
     sim::TExchangeSetup setup{.InternalLines = 12, .ExternalLines = 4, .Seed = 5};
@@ -321,8 +321,7 @@ TEST(MainWindow, ARefusedPasswordClosesTheNewWindow) {
 TEST(MainWindow, ACancelledReadIsIncompleteAndNeverWritten) {
     test::TSimProcess sim({"--internal", "16", "--delay", "5", "--log", "--no-udp", "--no-pty", "--tcp-port", "0"});
     ASSERT_TRUE(sim.Ready()) << sim.Errors().toStdString();
-    MainWindow m("[Set]\r\nInterval=2\r\n[Communic]\r\nLocal=1\r\nIPPort=" + std::to_string(sim.TcpPort()) +
-                 "\r\n");
+    MainWindow m("[Set]\r\nInterval=2\r\n[Communic]\r\nLocal=1\r\nIPPort=" + std::to_string(sim.TcpPort()) + "\r\n");
     TModals::Watch<TDataForm>([&m](TDataForm& form) {
         auto* poll = new QTimer(&form);
         QObject::connect(poll, &QTimer::timeout, &form, [&form, &m] {

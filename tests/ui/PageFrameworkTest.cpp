@@ -164,11 +164,19 @@ public:
         auto* form = new QFormLayout;
         layout->addLayout(form);
         static const std::vector<TFormRow> rows = {
-            {7001, "Doba", TFormKind::Number, TField::Byte(TTableId::GlobalSettings, 9).InRange(0, 2550, 10).Factory(200)},
+            {7001, "Doba", TFormKind::Number,
+             TField::Byte(TTableId::GlobalSettings, 9).InRange(0, 2550, 10).Factory(200)},
             {7002, "Zapnuto", TFormKind::Check, TField::Bit(TTableId::GlobalSettings, 11, 0x04)},
-            {7003, "Volba", TFormKind::Selector, TField::Byte(TTableId::GlobalSettings, 12),
+            {7003,
+             "Volba",
+             TFormKind::Selector,
+             TField::Byte(TTableId::GlobalSettings, 12),
              {{"ten", 10}, {"twenty", 20}}},
-            {7004, "Číslo", TFormKind::Digits, TField::Symbols(TTableId::EmergencyNumbers, 0, 5), {},
+            {7004,
+             "Číslo",
+             TFormKind::Digits,
+             TField::Symbols(TTableId::EmergencyNumbers, 0, 5),
+             {},
              TInputLevel::EveryLevel},
         };
         Controls = AddForm(form, rows);
@@ -241,7 +249,8 @@ public:
         auto* layout = new QVBoxLayout(this);
         std::vector<TMatrixColumn> columns;
         for (int bit = 0; bit < 4; ++bit)
-            columns.push_back({7100 + bit, "Maska", TField::Bit(TTableId::InternalLines, 19, static_cast<std::uint8_t>(1 << bit))});
+            columns.push_back(
+                {7100 + bit, "Maska", TField::Bit(TTableId::InternalLines, 19, static_cast<std::uint8_t>(1 << bit))});
         Matrix = std::make_unique<TCheckMatrix>(this, columns);
         layout->addWidget(Matrix->Widget());
     }
@@ -266,7 +275,7 @@ TEST(PageFramework, ACheckMatrixShowsABitPerLineAndItsCommandsActOnRowsAndColumn
     page.Open();
     TCheckMatrix& matrix = *page.Matrix;
     EXPECT_TRUE(matrix.Checked(0, 1) && matrix.Checked(0, 2) && !matrix.Checked(0, 0)); // line 3
-    EXPECT_TRUE(matrix.Checked(1, 0) && !matrix.Checked(1, 1));                        // line 1
+    EXPECT_TRUE(matrix.Checked(1, 0) && !matrix.Checked(1, 1));                         // line 1
 
     const auto before = Snapshot(data);
     page.StoreInput();

@@ -30,8 +30,7 @@
 namespace zelvo {
 namespace {
 
-constexpr std::array<int, 4> Topics = {Topic::ServicesA, Topic::ServicesB, Topic::ServicesC,
-                                       Topic::ServiceActivation};
+constexpr std::array<int, 4> Topics = {Topic::ServicesA, Topic::ServicesB, Topic::ServicesC, Topic::ServiceActivation};
 
 std::unique_ptr<TData> ReadImage(test::TTestHost& host, int lines) {
     sim::TExchangeModel model({.InternalLines = static_cast<std::uint8_t>(lines)});
@@ -43,7 +42,8 @@ std::unique_ptr<TData> ReadImage(test::TTestHost& host, int lines) {
 }
 
 std::unique_ptr<TFlagListPage> OpenPage(int topic, TData& data, TNLS& texts) {
-    std::unique_ptr<TFlagListPage> page(dynamic_cast<TFlagListPage*>(CreatePage(topic, {nullptr, &data, &texts, {}, 0}).release()));
+    std::unique_ptr<TFlagListPage> page(
+        dynamic_cast<TFlagListPage*>(CreatePage(topic, {nullptr, &data, &texts, {}, 0}).release()));
     if (!page)
         throw std::logic_error("no flag list page for topic " + std::to_string(topic));
     page->Open();
@@ -74,28 +74,28 @@ TEST(ServiceFlagPages, OddBoxesAndLevelsWriteTheirOwnBits) {
         std::size_t Line;
         TField Byte;
         std::uint8_t Before;
-        int Control;   // the text of its caption
-        bool Open;     // whether the control is enabled
-        int Value;     // ticked (1) or the number set
+        int Control; // the text of its caption
+        bool Open;   // whether the control is enabled
+        int Value;   // ticked (1) or the number set
         std::uint8_t After;
     };
     const std::vector<TCase> cases = {
-        {"door-phone box on a door phone", Topic::ServicesB, 2, InternalLine::ServicePermissions8, 0x00, 3984, true,
-         1, 0x10},
-        {"other-line box on a door phone", Topic::ServicesB, 2, InternalLine::ServicePermissions8, 0x00, 3985, false,
-         1, 0x00},
-        {"other-line box on another line", Topic::ServicesB, 3, InternalLine::ServicePermissions8, 0x00, 3985, true,
-         1, 0x10},
-        {"door-phone box on another line", Topic::ServicesB, 3, InternalLine::ServicePermissions8, 0xEF, 3984, false,
-         1, 0xEF},
+        {"door-phone box on a door phone", Topic::ServicesB, 2, InternalLine::ServicePermissions8, 0x00, 3984, true, 1,
+         0x10},
+        {"other-line box on a door phone", Topic::ServicesB, 2, InternalLine::ServicePermissions8, 0x00, 3985, false, 1,
+         0x00},
+        {"other-line box on another line", Topic::ServicesB, 3, InternalLine::ServicePermissions8, 0x00, 3985, true, 1,
+         0x10},
+        {"door-phone box on another line", Topic::ServicesB, 3, InternalLine::ServicePermissions8, 0xEF, 3984, false, 1,
+         0xEF},
         {"the box after bit 4 stands for bit 5", Topic::ServicesB, 3, InternalLine::ServicePermissions8, 0x00, 3986,
          true, 1, 0x20},
         {"fifth activation box is bit 6", Topic::ServiceActivation, 3, InternalLine::ServiceActivation2, 0x00, 4025,
          true, 1, 0x40},
         {"sixth activation box is bit 5", Topic::ServiceActivation, 3, InternalLine::ServiceActivation2, 0x00, 4026,
          true, 1, 0x20},
-        {"department level writes the whole byte", Topic::ServicesC, 3, InternalLine::DepartmentLevel, 0xA3, 3911,
-         true, 4, 0x04},
+        {"department level writes the whole byte", Topic::ServicesC, 3, InternalLine::DepartmentLevel, 0xA3, 3911, true,
+         4, 0x04},
         {"intrusion level is the low nibble", Topic::ServicesC, 3, InternalLine::IntrusionLevel, 0x00, 3908, true, 9,
          0x09},
         {"calling level is the high nibble", Topic::ServicesC, 3, InternalLine::IntrusionLevel, 0x00, 3909, true, 9,

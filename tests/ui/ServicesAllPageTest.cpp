@@ -78,7 +78,7 @@ TEST(SelectorBinding, AnEmptySelectorStoresTheCodeItStandsFor) {
         {77, TEdit::PickTwenty, 1, 20, 20},     // the person's choice wins
         {10, TEdit::ShowUnoffered, -1, 77, 77}, // a code laid on the selector, not 255
         {77, TEdit::ShowOffered, 0, 10, 10},
-        {10, TEdit::Empty, -1, 255, 255},       // emptied: none
+        {10, TEdit::Empty, -1, 255, 255}, // emptied: none
         {77, TEdit::PickThenEmpty, -1, 255, 255},
     };
     test::TUiTestHost host;

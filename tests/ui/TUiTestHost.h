@@ -9,8 +9,12 @@
 
 namespace zelvo::test {
 
-inline QString QT(int id) { return QString::fromStdString(T(id)); }
-inline QString QC(int id) { return QString::fromStdString(C(id)); }
+inline QString QT(int id) {
+    return QString::fromStdString(T(id));
+}
+inline QString QC(int id) {
+    return QString::fromStdString(C(id));
+}
 
 class TUiTestHost : public TDialogHost {
 public:

@@ -10,11 +10,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "TUiTestHost.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
 #include "engine/TTransferEngine.h"
-#include "TUiTestHost.h"
 
 namespace zelvo {
 namespace {
@@ -114,7 +114,7 @@ TEST(TransferDialog, PasswordTwoTries) {
         EXPECT_EQ(d.Form.UserList()->itemText(1), "T9707");
         d.Type("0000", false);
         EXPECT_TRUE(d.Form.PasswordEdit()->text().isEmpty()); // cleared for the second try
-        EXPECT_EQ(d.Form.FirstLine(), "T9704");                // and the person told why
+        EXPECT_EQ(d.Form.FirstLine(), "T9704");               // and the person told why
         EXPECT_EQ(d.Form.Result(), TModalResult::None);
         d.Type("5678", false);
         EXPECT_EQ(d.Form.Result(), TModalResult::OK);

@@ -18,13 +18,13 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include "support/TTempDir.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/TStaticText.h"
 #include "widgets/TTabSheet.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
-#include "support/TTempDir.h"
 
 // Readable values in failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {

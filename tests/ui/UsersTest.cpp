@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "TUiTestHost.h"
 #include "app/TFLogUsr.h"
 #include "app/TFLogos.h"
 #include "app/TSettings.h"
@@ -14,7 +15,6 @@
 #include "editors/system/TFGLSuperVisor.h"
 #include "support/TTempDir.h"
 #include "widgets/TModals.h"
-#include "TUiTestHost.h"
 
 namespace zelvo {
 namespace {
@@ -80,8 +80,8 @@ TEST(Technicians, NamesThatWouldReadBackAsAnotherAreRefused) {
         const char* name;
         bool usable;
     };
-    for (const Case c : {Case{"Jan", true}, {"a=b", false}, {";Jan", false}, {"[Jan]", false}, {"   ", false},
-                         {" Jan ", true}}) {
+    for (const Case c :
+         {Case{"Jan", true}, {"a=b", false}, {";Jan", false}, {"[Jan]", false}, {"   ", false}, {" Jan ", true}}) {
         dialog.NameEdit()->setText(c.name);
         EXPECT_EQ(dialog.OkButton()->isEnabled(), c.usable) << c.name;
     }

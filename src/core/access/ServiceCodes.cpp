@@ -40,8 +40,8 @@ std::uint32_t Feed(std::uint32_t h, ConstBytes bytes) {
 // The supervisor's code covers more of the configuration than the user's.
 constexpr std::array UserTables = {TTableId::GlobalSettings, TTableId::InternalLineNumbers,
                                    TTableId::InternalLineServices};
-constexpr std::array SupervisorTables = {TTableId::InternalLines, TTableId::ExternalLines,
-                                         TTableId::ServiceNumbering, TTableId::HardwareSlots};
+constexpr std::array SupervisorTables = {TTableId::InternalLines, TTableId::ExternalLines, TTableId::ServiceNumbering,
+                                         TTableId::HardwareSlots};
 
 } // namespace
 

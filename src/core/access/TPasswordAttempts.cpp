@@ -8,13 +8,14 @@
 
 namespace zelvo {
 
-std::uint8_t AcceptPassword(const TData& data, std::string_view typed, bool supervisorChosen,
-                            std::string_view caption, TStamp& stamp, TStamp now) {
+std::uint8_t AcceptPassword(const TData& data, std::string_view typed, bool supervisorChosen, std::string_view caption,
+                            TStamp& stamp, TStamp now) {
     const std::string_view text = typed.substr(0, 4);
     RenewUpdateStamp(stamp, now);
     if (supervisorChosen) {
         const std::string password = ReadText(data, {GlobalSetting::SupervisorPassword});
-        const std::string code = ServiceCodeFromDigest(ServiceDigest(data, Access::Supervisor, stamp), Access::Supervisor);
+        const std::string code =
+            ServiceCodeFromDigest(ServiceDigest(data, Access::Supervisor, stamp), Access::Supervisor);
         return (text == password || text == code) ? Access::Supervisor : Access::None;
     }
     // Programming the exchange's memory chip is never open to the user level.

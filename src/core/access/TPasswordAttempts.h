@@ -15,8 +15,8 @@ class TData;
 // The level a typed text grants: 1 for the supervisor password or code with the supervisor
 // entry chosen, 0 for the user password or code with the user entry chosen (never when the
 // caption names "EPROM"), 255 otherwise. The stamp is renewed before the codes are derived.
-std::uint8_t AcceptPassword(const TData& data, std::string_view typed, bool supervisorChosen,
-                            std::string_view caption, TStamp& stamp, TStamp now);
+std::uint8_t AcceptPassword(const TData& data, std::string_view typed, bool supervisorChosen, std::string_view caption,
+                            TStamp& stamp, TStamp now);
 
 // Whether any configuration could accept the text: at most the 4 characters the dialog takes,
 // all of them symbols of the dialled-number alphabet (a password) or all lowercase
@@ -27,7 +27,8 @@ class TPasswordAttempts {
 public:
     enum class TOutcome : std::uint8_t { Granted, TryAgain, Refused };
 
-    TPasswordAttempts(TData& data, std::string caption, TStamp& stamp) : Data(data), Caption(std::move(caption)), Stamp(stamp) {}
+    TPasswordAttempts(TData& data, std::string caption, TStamp& stamp)
+        : Data(data), Caption(std::move(caption)), Stamp(stamp) {}
 
     // Applies the rule; the image's level follows the outcome. After the second failure the
     // dialog closes as cancelled.

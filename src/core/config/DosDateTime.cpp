@@ -26,8 +26,8 @@ std::optional<TDosDateTimeParts> DecodeDosDateTime(std::uint32_t packed) {
     const std::uint32_t date = packed >> 16;
     const std::uint32_t time = packed & 0xFFFF;
     TDosDateTimeParts parts{static_cast<int>(1980 + (date >> 9)), static_cast<int>((date >> 5) & 0x0F),
-                         static_cast<int>(date & 0x1F), static_cast<int>(time >> 11),
-                         static_cast<int>((time >> 5) & 0x3F), static_cast<int>(2 * (time & 0x1F))};
+                            static_cast<int>(date & 0x1F),        static_cast<int>(time >> 11),
+                            static_cast<int>((time >> 5) & 0x3F), static_cast<int>(2 * (time & 0x1F))};
     static constexpr int DaysIn[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (parts.Month < 1 || parts.Month > 12 || parts.Day < 1 || parts.Day > DaysIn[parts.Month - 1] ||
         parts.Hour > 23 || parts.Minute > 59 || parts.Second > 59)

@@ -14,7 +14,7 @@ namespace zelvo {
 class TData;
 
 struct TExchangeInformation {
-    std::string Version; // "2.20": the major number, then the minor one as two hex digits
+    std::string Version;   // "2.20": the major number, then the minor one as two hex digits
     int InternalLines = 0; // analog ports, without system telephones and audio ports
     int SystemPhones = 0;
     int ExternalLines = 0;

@@ -37,8 +37,8 @@ void TData::InitInternalLines(std::size_t count, std::size_t first, bool assignN
     const std::size_t last = LastRecord(count, first, MaxInternalLines);
     if (first >= last)
         return;
-    for (const TTableId table : {TTableId::InternalLines, TTableId::InternalLineServices,
-                                 TTableId::InternalLineNumbers, TTableId::InternalLineDdi}) {
+    for (const TTableId table : {TTableId::InternalLines, TTableId::InternalLineServices, TTableId::InternalLineNumbers,
+                                 TTableId::InternalLineDdi}) {
         const std::size_t size = TableRow(table).RecordSize;
         Clear(Table(table).subspan(first * size, (last - first) * size));
     }

@@ -1,7 +1,7 @@
 // Factory values: the contents of every configuration table in a new exchange.
 #include <algorithm>
-#include <cstring>
 #include <array>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 

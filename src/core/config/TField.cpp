@@ -14,11 +14,15 @@ std::size_t At(const TFieldRef& ref) {
     return ref.Record * recordSize + ref.Field.Offset;
 }
 
-int Shift(std::uint8_t mask) { return mask ? std::countr_zero(mask) : 0; }
+int Shift(std::uint8_t mask) {
+    return mask ? std::countr_zero(mask) : 0;
+}
 
 } // namespace
 
-std::size_t FieldByteOffset(const TFieldRef& ref) { return At(ref); }
+std::size_t FieldByteOffset(const TFieldRef& ref) {
+    return At(ref);
+}
 
 std::uint32_t ReadNumber(const TData& data, const TFieldRef& ref) {
     const auto table = data.Table(ref.Field.Table);

@@ -65,8 +65,12 @@ struct TField {
     static constexpr TField Byte(TTableId table, std::size_t offset, std::uint8_t mask = 0xFF) {
         return {table, offset, TFieldKind::Byte, mask, 1};
     }
-    static constexpr TField Be16(TTableId table, std::size_t offset) { return {table, offset, TFieldKind::Be16, 0xFF, 2}; }
-    static constexpr TField Bcd(TTableId table, std::size_t offset) { return {table, offset, TFieldKind::Bcd, 0xFF, 1}; }
+    static constexpr TField Be16(TTableId table, std::size_t offset) {
+        return {table, offset, TFieldKind::Be16, 0xFF, 2};
+    }
+    static constexpr TField Bcd(TTableId table, std::size_t offset) {
+        return {table, offset, TFieldKind::Bcd, 0xFF, 1};
+    }
     static constexpr TField Bit(TTableId table, std::size_t offset, std::uint8_t mask) {
         return {table, offset, TFieldKind::Bit, mask, 1};
     }
@@ -83,10 +87,10 @@ struct TField {
 constexpr bool FitsItsRecord(const TField& field) {
     const TTableRow& row = TableRow(field.Table);
     const std::size_t record = row.RecordSize != 0 ? row.RecordSize : row.Size;
-    const bool maskUsed = field.Kind != TFieldKind::Byte && field.Kind != TFieldKind::Bit ? field.Mask == 0xFF
-                                                                                         : field.Mask != 0;
-    const bool textFits = (field.FactoryText != nullptr) == (field.HasFactory && (field.Kind == TFieldKind::Symbols ||
-                                                                                  field.Kind == TFieldKind::Name));
+    const bool maskUsed =
+        field.Kind != TFieldKind::Byte && field.Kind != TFieldKind::Bit ? field.Mask == 0xFF : field.Mask != 0;
+    const bool textFits = (field.FactoryText != nullptr) ==
+                          (field.HasFactory && (field.Kind == TFieldKind::Symbols || field.Kind == TFieldKind::Name));
     return field.Width >= 1 && field.Offset + field.Width <= record && maskUsed && textFits;
 }
 

@@ -27,8 +27,8 @@ std::span<const TIndexEntry> ShortDialIndex();
 std::span<const TTreeNode> ThematicTree();
 
 inline constexpr int GroupDescriptionBase = 6070;
-inline constexpr int GroupTopic = 0;         // the description page of a group
-inline constexpr int GroupTitleText = 2039;  // the title bar over a group's description
+inline constexpr int GroupTopic = 0;        // the description page of a group
+inline constexpr int GroupTitleText = 2039; // the title bar over a group's description
 
 // Whether the tree node at a position has children (is a group).
 bool IsGroup(std::span<const TTreeNode> tree, std::size_t position);

@@ -37,31 +37,12 @@ const TTableBlock GsmModules(TTableId::GsmModules, TPartRule::PerRecord);
 
 std::array<const TBlock*, 256> BuildRegistry() {
     std::array<const TBlock*, 256> registry{};
-    for (const TTableBlock* block : {&RouteNames,
-                                     &Authorisation1,
-                                     &Authorisation2,
-                                     &Authorisation3,
-                                     &Authorisation4,
-                                     &Authorisation5,
-                                     &Authorisation6,
-                                     &EmergencyNumbers,
-                                     &CommonSpeedDialIndex,
-                                     &ServiceNumbering,
-                                     &CommonSpeedDialFlags,
-                                     &GsmLines,
-                                     &IsdnLines,
-                                     &IsdnLineAccess,
-                                     &Bundles,
-                                     &Departments,
-                                     &EmLineExtras,
-                                     &GsmLineExtras,
-                                     &RingingTables,
-                                     &ModemSettings,
-                                     &DdiRingingNumbers,
-                                     &DdiRingingTargets,
-                                     &VirtualPortNumbers,
-                                     &VirtualLines,
-                                     &GsmModules})
+    for (const TTableBlock* block :
+         {&RouteNames,           &Authorisation1,    &Authorisation2,     &Authorisation3,       &Authorisation4,
+          &Authorisation5,       &Authorisation6,    &EmergencyNumbers,   &CommonSpeedDialIndex, &ServiceNumbering,
+          &CommonSpeedDialFlags, &GsmLines,          &IsdnLines,          &IsdnLineAccess,       &Bundles,
+          &Departments,          &EmLineExtras,      &GsmLineExtras,      &RingingTables,        &ModemSettings,
+          &DdiRingingNumbers,    &DdiRingingTargets, &VirtualPortNumbers, &VirtualLines,         &GsmModules})
         registry[static_cast<std::size_t>(block->BlockId())] = block;
     registry[0] = &blocks::StagedGlobalSettings();
     registry[11] = &blocks::StagedGroupSwitchTimes();

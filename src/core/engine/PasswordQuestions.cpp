@@ -7,8 +7,12 @@
 namespace zelvo {
 
 namespace {
-std::string Text(const TData& data, int id) { return data.Host().Texts().GetText(id); }
-std::uint8_t Preselect(const TData& data) { return data.AccessLevel == Access::Supervisor ? 1 : 0; }
+std::string Text(const TData& data, int id) {
+    return data.Host().Texts().GetText(id);
+}
+std::uint8_t Preselect(const TData& data) {
+    return data.AccessLevel == Access::Supervisor ? 1 : 0;
+}
 } // namespace
 
 void AskPassword(TData& data, TOperationRunner& runner, int titleTextId, bool supervisorOnly) {

@@ -69,7 +69,7 @@ namespace Result {
 inline constexpr int NotForThisBlock = 0;
 // The exchange's own statuses that mean more than "repeat the request".
 inline constexpr int StatusAbort = 1;
-inline constexpr int StatusError12 = 12;    // shown with its number
+inline constexpr int StatusError12 = 12; // shown with its number
 inline constexpr int StatusWrongPassword = 13;
 inline constexpr int StatusNotAllowedNow = 14;
 inline constexpr int BlockDone = 128;

@@ -69,5 +69,4 @@ protected:
     std::size_t SliceSize;
 };
 
-
 } // namespace zelvo

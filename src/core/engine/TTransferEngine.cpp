@@ -140,7 +140,7 @@ void TTransferEngine::ShowProgress(int blockId) {
     const TPartCount& parts = ShownParts;
     if (parts.Count > 1)
         view->SetSecondLine(WithArgs(Text(parts.Lines ? 9709 : 9710),
-                                   {title, std::to_string(parts.Position), std::to_string(parts.Count)}));
+                                     {title, std::to_string(parts.Position), std::to_string(parts.Count)}));
     else
         view->SetSecondLine(title);
 }
@@ -372,7 +372,8 @@ void TTransferEngine::ApplyResult(int result) {
         if (result >= 2 && result <= 11)
             second(Text(7449 + result));
         else
-            second(Text(2030) + std::to_string(result >= Result::ForeignStatus ? result - Result::ForeignStatus : result));
+            second(Text(2030) +
+                   std::to_string(result >= Result::ForeignStatus ? result - Result::ForeignStatus : result));
         return;
     }
 }

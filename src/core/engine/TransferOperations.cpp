@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "config/DosDateTime.h"
-#include "config/TData.h"
 #include "config/ShortDialConversion.h"
+#include "config/TData.h"
 #include "engine/BlockSequence.h"
 #include "engine/TDialogStyle.h"
 #include "engine/TEngineHost.h"
@@ -21,7 +21,8 @@ bool ReadConfiguration(TData& data, TOperationRunner& runner) {
     data.AccessLevel = Access::None;
     data.Host().CloseDifferenceWindow();
     data.SetFactoryValues(false);
-    const TModalResult result = runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::WithProgress, 1, {}});
+    const TModalResult result =
+        runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::WithProgress, 1, {}});
     engine.AutoClose = false;
     if (!data.FinishOlderLayouts())
         runner.ShowMessage(engine.Text(2011), engine.Text(2053), TMessageIcon::Warning);

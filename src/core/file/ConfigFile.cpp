@@ -7,21 +7,21 @@
 #include <system_error>
 
 #include "config/DosDateTime.h"
-#include "engine/TDialogStyle.h"
+#include "config/ShortDialConversion.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
 #include "config/fields/GlobalSettingsFields.h"
-#include "file/FileRecords.h"
-#include "config/ShortDialConversion.h"
 #include "config/older/TStagingArea.h"
 #include "engine/BlockSequence.h"
 #include "engine/PasswordQuestions.h"
+#include "engine/TDialogStyle.h"
 #include "engine/TEngineHost.h"
 #include "engine/TOperationRunner.h"
 #include "engine/TTableBlock.h"
 #include "engine/TTransferEngine.h"
 #include "engine/blocks/OlderLayouts.h"
+#include "file/FileRecords.h"
 #include "link/Crc32.h"
 #include "storage/SafeWrite.h"
 #include "text/TextArgs.h"
@@ -45,7 +45,9 @@ bool StartsWith(ConstBytes bytes, std::string_view text) {
     return bytes.size() >= text.size() && std::equal(text.begin(), text.end(), bytes.begin());
 }
 
-std::string Text(const TData& data, int id) { return data.Host().Texts().GetText(id); }
+std::string Text(const TData& data, int id) {
+    return data.Host().Texts().GetText(id);
+}
 
 TFileResult Fail(TData& data, TOperationRunner& runner, TFileStatus status, int caption, int text, TMessageIcon icon,
                  std::string detail = {}) {
@@ -92,7 +94,9 @@ void PutRecord(std::vector<std::uint8_t>& out, std::uint32_t& crc, ConstBytes pa
     crc = Crc32Update(crc, payload);
 }
 
-const TTableBlock* ConfigurationBlock(int id) { return dynamic_cast<const TTableBlock*>(FindBlock(id)); }
+const TTableBlock* ConfigurationBlock(int id) {
+    return dynamic_cast<const TTableBlock*>(FindBlock(id));
+}
 
 // Hands the records of a file to the blocks' answer handlers, as if the exchange had sent
 // them. Records for anything but a part inside a configuration table are skipped.
@@ -137,7 +141,7 @@ std::vector<std::uint8_t> BuildFileBytes(TData& data) {
         if (!block)
             continue;
         for (int part = 0; part < 256; ++part) {
-            TBlockCall call{data, data.Engine(), id, static_cast<std::uint8_t>(part), 1, TBuildVariant::ForcedWrite,
+            TBlockCall call{data,   data.Engine(), id, static_cast<std::uint8_t>(part), 1, TBuildVariant::ForcedWrite,
                             version};
             const std::size_t length = block->Build(call, buffer);
             if (length < 3)
@@ -172,8 +176,8 @@ TFileResult SaveFile(TData& data, const std::filesystem::path& path, TOperationR
         std::array<char, 4> start{};
         if (in.read(start.data(), 4) && static_cast<std::uint8_t>(start[3]) != data.AccessLevel) {
             const bool savedBySupervisor = static_cast<std::uint8_t>(start[3]) == Access::Supervisor;
-            TDialogSetup question{Text(data, 2010), Text(data, savedBySupervisor ? 2012 : 2013), DialogStyle::YesNoMessage,
-                                  2, Text(data, 2014)};
+            TDialogSetup question{Text(data, 2010), Text(data, savedBySupervisor ? 2012 : 2013),
+                                  DialogStyle::YesNoMessage, 2, Text(data, 2014)};
             if (!runner.AskYesNo(question))
                 return {TFileStatus::Cancelled, {}};
         }

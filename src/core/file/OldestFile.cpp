@@ -4,15 +4,15 @@
 #include <fstream>
 #include <vector>
 
+#include "config/ShortDialConversion.h"
 #include "config/TData.h"
 #include "config/Version.h"
-#include "file/ConfigFile.h"
-#include "config/ShortDialConversion.h"
 #include "config/older/TStagingArea.h"
 #include "engine/PasswordQuestions.h"
 #include "engine/TEngineHost.h"
 #include "engine/TOperationRunner.h"
 #include "engine/blocks/Blocks.h"
+#include "file/ConfigFile.h"
 
 namespace zelvo {
 
@@ -48,7 +48,9 @@ void Copy(TData& data, TTableId table, ConstBytes bytes, std::size_t at, std::si
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), count, data.Table(table).begin());
 }
 
-std::string Text(const TData& data, int id) { return data.Host().Texts().GetText(id); }
+std::string Text(const TData& data, int id) {
+    return data.Host().Texts().GetText(id);
+}
 
 } // namespace
 
@@ -90,13 +92,13 @@ TFileResult LoadOldestFileBytes(TData& data, ConstBytes bytes, TOperationRunner&
     std::ranges::copy(numbers, data.Table(TTableId::InternalLineDdi).begin());
     for (std::size_t n = 0; n < MaxInternalLines; ++n) {
         staging.StoreInternalLine(data, n, bytes.subspan(At::InternalLines + 50 * n, OlderSize::InternalLine));
-        TStagingArea::StoreInternalServices(data, n, bytes.subspan(At::InternalServices + 56 * n,
-                                                                   OlderSize::InternalServices));
+        TStagingArea::StoreInternalServices(data, n,
+                                            bytes.subspan(At::InternalServices + 56 * n, OlderSize::InternalServices));
     }
     for (std::size_t e = 0; e < MaxExternalLines; ++e) {
         staging.StoreExternalLine(data, e, bytes.subspan(At::ExternalLines + 166 * e, OlderSize::ExternalLine));
-        TStagingArea::StoreExternalAccess(data, e, bytes.subspan(At::ExternalAccess + 130 * e,
-                                                                 OlderSize::ExternalAccess));
+        TStagingArea::StoreExternalAccess(data, e,
+                                          bytes.subspan(At::ExternalAccess + 130 * e, OlderSize::ExternalAccess));
     }
     Copy(data, TTableId::CommonSpeedDialIndex, bytes, At::SpeedDialIndex, 200);
     Copy(data, TTableId::CommonSpeedDialFlags, bytes, At::SpeedDialFlags, 100);

@@ -12,10 +12,16 @@ inline constexpr std::uint32_t Crc32Start = 0xFFFFFFFFu;
 
 // Feeds bytes into a running CRC register (no final exclusive-or).
 std::uint32_t Crc32Update(std::uint32_t reg, std::span<const std::uint8_t> bytes);
-inline std::uint32_t Crc32Update(std::uint32_t reg, std::uint8_t byte) { return Crc32Update(reg, std::span(&byte, 1)); }
-inline std::uint32_t Crc32Finish(std::uint32_t reg) { return reg ^ 0xFFFFFFFFu; }
+inline std::uint32_t Crc32Update(std::uint32_t reg, std::uint8_t byte) {
+    return Crc32Update(reg, std::span(&byte, 1));
+}
+inline std::uint32_t Crc32Finish(std::uint32_t reg) {
+    return reg ^ 0xFFFFFFFFu;
+}
 
 // The whole CRC of a byte range.
-inline std::uint32_t Crc32(std::span<const std::uint8_t> bytes) { return Crc32Finish(Crc32Update(Crc32Start, bytes)); }
+inline std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    return Crc32Finish(Crc32Update(Crc32Start, bytes));
+}
 
 } // namespace zelvo

@@ -32,7 +32,9 @@ fs::path TargetOf(const fs::path& path, std::string& reason) {
 }
 
 #ifdef ZELVO_POSIX_FILES
-std::string SystemReason() { return std::strerror(errno); }
+std::string SystemReason() {
+    return std::strerror(errno);
+}
 
 bool WriteAll(int descriptor, std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;

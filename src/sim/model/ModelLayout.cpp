@@ -24,7 +24,9 @@ std::size_t Gsm(const TExchangeSetup& s) {
     return std::min<std::size_t>(s.GsmLines, MaxGsmLines);
 }
 
-bool Oldest(const TExchangeSetup& s) { return s.Version < 0x0170; }
+bool Oldest(const TExchangeSetup& s) {
+    return s.Version < 0x0170;
+}
 
 TShape ShapeOf(const TExchangeSetup& s, int id) {
     const std::size_t internal = s.InternalLines;

@@ -7,8 +7,8 @@
 
 #include "config/TData.h"
 #include "config/Version.h"
-#include "file/ConfigFile.h"
 #include "engine/TOperationRunner.h"
+#include "file/ConfigFile.h"
 #include "model/ModelImage.h"
 
 namespace zelvo::sim {

@@ -1,11 +1,11 @@
 // Settings > Communication device: the communication dialog, and what its OK changes.
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
-#include "widgets/TQuestions.h"
 #include "config/TData.h"
 #include "config/TKonfigurace.h"
 #include "engine/TTransferEngine.h"
 #include "link/TLinkDriver.h"
+#include "widgets/TQuestions.h"
 
 namespace zelvo {
 

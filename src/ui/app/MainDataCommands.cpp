@@ -7,22 +7,24 @@
 #include <QMdiArea>
 #include <QStandardPaths>
 
-#include "widgets/ApplicationPrinter.h"
 #include "app/TFFile.h"
-#include "widgets/TFileDialogs.h"
 #include "app/TMainForm.h"
-#include "widgets/TQuestions.h"
 #include "config/TData.h"
-#include "file/ConfigFile.h"
-#include "editors/TDForm.h"
 #include "config/TKonfigurace.h"
+#include "editors/TDForm.h"
 #include "engine/PasswordQuestions.h"
 #include "engine/TransferOperations.h"
+#include "file/ConfigFile.h"
+#include "widgets/ApplicationPrinter.h"
+#include "widgets/TFileDialogs.h"
+#include "widgets/TQuestions.h"
 
 namespace zelvo {
 
 namespace {
-std::filesystem::path NativePath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+std::filesystem::path NativePath(const QString& path) {
+    return std::filesystem::path(path.toStdString());
+}
 } // namespace
 
 void TMainForm::SelectSite(const TSite& site) {

@@ -2,24 +2,24 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
-#include <QLabel>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QToolBar>
+#include <QTranslator>
 #include <QUrl>
 
 #include "app/TAboutBox.h"
 #include "app/TMainForm.h"
+#include "config/TData.h"
+#include "config/TKonfigurace.h"
 #include "widgets/TModals.h"
 #include "widgets/TQuestions.h"
 #include "widgets/TTranslator.h"
-#include "config/TData.h"
-#include "config/TKonfigurace.h"
 
 namespace zelvo {
 
@@ -48,9 +48,9 @@ void TMainForm::TranslateWindow() {
 // Qt's own buttons and dialogs (Yes, No, Cancel, the file dialogs) speak the program's
 // language; English needs no translation.
 void TMainForm::LoadQtTranslations() {
-    static const std::map<QString, QString> locales = {
-        {QStringLiteral("Cz"), QStringLiteral("cs")}, {QStringLiteral("De"), QStringLiteral("de")},
-        {QStringLiteral("Spa"), QStringLiteral("es")}};
+    static const std::map<QString, QString> locales = {{QStringLiteral("Cz"), QStringLiteral("cs")},
+                                                       {QStringLiteral("De"), QStringLiteral("de")},
+                                                       {QStringLiteral("Spa"), QStringLiteral("es")}};
     if (QtTexts) {
         QCoreApplication::removeTranslator(QtTexts.get());
         QtTexts.reset();
@@ -117,7 +117,9 @@ void TMainForm::ShowHelp(const QString& page) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void TMainForm::ShowHelpTopic(int topic) { ShowHelp(QString::number(topic) + ".html"); }
+void TMainForm::ShowHelpTopic(int topic) {
+    ShowHelp(QString::number(topic) + ".html");
+}
 
 void TMainForm::ShowAbout() {
     const TKonfigurace* window = ActiveConfiguration();

@@ -94,16 +94,20 @@ constexpr auto AllEntries = [] {
 }();
 
 constexpr std::array<TToolEntry, 20> Tools = {{
-    {4000, 101}, {4001, 102}, {4002, 104}, {4003, 105}, {4020, 125}, {8001, 0},          {4004, 108},
-    {4005, 109}, {8003, 0},   {4014, 301}, {4022, 0},   {4021, 116}, {4007, 115},        {4013, 173},
+    {4000, 101}, {4001, 102}, {4002, 104},          {4003, 105}, {4020, 125}, {8001, 0},   {4004, 108},
+    {4005, 109}, {8003, 0},   {4014, 301},          {4022, 0},   {4021, 116}, {4007, 115}, {4013, 173},
     {4008, 117}, {4009, 0},   {0, LanguageButtons}, {4010, 401}, {4011, 404}, {4012, 170},
 }};
 
 } // namespace
 
-std::span<const TMenuEntry> MainMenuEntries() { return AllEntries; }
+std::span<const TMenuEntry> MainMenuEntries() {
+    return AllEntries;
+}
 
-std::span<const TToolEntry> ToolBarEntries() { return Tools; }
+std::span<const TToolEntry> ToolBarEntries() {
+    return Tools;
+}
 
 bool MenuEntryShown(const TMenuEntry& entry, bool isdn, bool pbx, bool k7) {
     switch (entry.Option) {

@@ -11,8 +11,8 @@ enum class TMenuOption : unsigned char { Always, Isdn, Pbx, K7 };
 enum class TMenuKind : unsigned char { Item, Submenu, Separator };
 
 struct TMenuEntry {
-    int Tag;        // text id of the caption (section "Menu") and hint ("MenuHint")
-    int Parent;     // tag of the submenu it belongs to; 0 for the menu bar
+    int Tag;    // text id of the caption (section "Menu") and hint ("MenuHint")
+    int Parent; // tag of the submenu it belongs to; 0 for the menu bar
     TMenuKind Kind;
     const char* Caption;  // design-time caption, replaced by the language file
     const char* Shortcut; // empty when none

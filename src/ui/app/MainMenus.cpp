@@ -1,22 +1,22 @@
 // The main window's menu bar, toolbar and the rules that enable their commands.
 #include <QActionGroup>
-#include <algorithm>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QStyle>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 
-#include "widgets/ApplicationPrinter.h"
-#include "widgets/TModals.h"
 #include "app/MainMenuTable.h"
 #include "app/TMainForm.h"
-#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "config/TKonfigurace.h"
 #include "link/TLinkDriver.h"
+#include "widgets/ApplicationPrinter.h"
+#include "widgets/TModals.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -120,8 +120,9 @@ void TMainForm::BuildMenus() {
         hidden = false;
         for (auto& [tag, menu] : menus) {
             const QList<QAction*> items = menu->actions();
-            if (menu->menuAction()->isVisible() &&
-                std::all_of(items.begin(), items.end(), [](QAction* a) { return a->isSeparator() || !a->isVisible(); })) {
+            if (menu->menuAction()->isVisible() && std::all_of(items.begin(), items.end(), [](QAction* a) {
+                    return a->isSeparator() || !a->isVisible();
+                })) {
                 menu->menuAction()->setVisible(false);
                 hidden = true;
             }
@@ -133,11 +134,17 @@ void TMainForm::BuildToolBar() {
     Tools = addToolBar(QStringLiteral("Zelvo"));
     Tools->setObjectName(QStringLiteral("MainToolBar"));
     Tools->setMovable(false);
-    const std::map<int, QStyle::StandardPixmap> icons = {
-        {101, QStyle::SP_FileIcon},      {102, QStyle::SP_DialogOpenButton}, {104, QStyle::SP_DialogSaveButton},
-        {105, QStyle::SP_DriveFDIcon},   {117, QStyle::SP_FileDialogDetailedView},
-        {108, QStyle::SP_ArrowDown}, {109, QStyle::SP_ArrowUp}, {401, QStyle::SP_DialogHelpButton},
-        {404, QStyle::SP_MessageBoxInformation}, {170, QStyle::SP_DialogCloseButton}, {301, QStyle::SP_DriveNetIcon}};
+    const std::map<int, QStyle::StandardPixmap> icons = {{101, QStyle::SP_FileIcon},
+                                                         {102, QStyle::SP_DialogOpenButton},
+                                                         {104, QStyle::SP_DialogSaveButton},
+                                                         {105, QStyle::SP_DriveFDIcon},
+                                                         {117, QStyle::SP_FileDialogDetailedView},
+                                                         {108, QStyle::SP_ArrowDown},
+                                                         {109, QStyle::SP_ArrowUp},
+                                                         {401, QStyle::SP_DialogHelpButton},
+                                                         {404, QStyle::SP_MessageBoxInformation},
+                                                         {170, QStyle::SP_DialogCloseButton},
+                                                         {301, QStyle::SP_DriveNetIcon}};
     for (const TToolEntry& entry : ToolBarEntries()) {
         if (entry.Command == LanguageButtons) {
             Tools->addSeparator();

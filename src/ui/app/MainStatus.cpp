@@ -18,7 +18,9 @@ namespace zelvo {
 
 namespace {
 
-QString Field(const QString& text, int width) { return text.left(width).leftJustified(width, ' '); }
+QString Field(const QString& text, int width) {
+    return text.left(width).leftJustified(width, ' ');
+}
 
 // Files come from Windows machines: an existing file whose name differs only in letter case
 // is the one meant.
@@ -57,15 +59,19 @@ void TMainForm::SetHoldFlags(std::uint8_t flags) {
         TimerTime.start(Config->TimeCyklus > 0 ? Config->TimeCyklus : 1000);
     else if (HoldFlags == 0)
         TimerTime.stop();
-    Clock->Show(HoldFlags != 0, BlinkPhase, OwnImage ? OwnImage->Service.ExchangeClock : std::array<std::uint8_t, 7>{0xFF});
+    Clock->Show(HoldFlags != 0, BlinkPhase,
+                OwnImage ? OwnImage->Service.ExchangeClock : std::array<std::uint8_t, 7>{0xFF});
     UpdateMenuItems();
 }
 
-QLabel* TMainForm::StatusPanel(int index) const { return Panels[static_cast<std::size_t>(index)]; }
+QLabel* TMainForm::StatusPanel(int index) const {
+    return Panels[static_cast<std::size_t>(index)];
+}
 
 void TMainForm::TimerTimeTick() {
     BlinkPhase = !BlinkPhase;
-    Clock->Show(HoldFlags != 0, BlinkPhase, OwnImage ? OwnImage->Service.ExchangeClock : std::array<std::uint8_t, 7>{0xFF});
+    Clock->Show(HoldFlags != 0, BlinkPhase,
+                OwnImage ? OwnImage->Service.ExchangeClock : std::array<std::uint8_t, 7>{0xFF});
     if (!Busy && OwnImage)
         OwnImage->Engine().SetMonitor(true, Monitor::Clock);
 }

@@ -2,18 +2,20 @@
 #include <QMdiArea>
 
 #include "app/TMainForm.h"
-#include "widgets/TQuestions.h"
 #include "config/TData.h"
 #include "config/TKonfigurace.h"
 #include "engine/PasswordQuestions.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
 #include "link/TLinkDriver.h"
+#include "widgets/TQuestions.h"
 
 namespace zelvo {
 
 namespace {
-QString LevelName(std::uint8_t level) { return level == Access::Supervisor ? "SUPER" : "USER"; }
+QString LevelName(std::uint8_t level) {
+    return level == Access::Supervisor ? "SUPER" : "USER";
+}
 } // namespace
 
 bool TMainForm::OpenLinkForCommand(bool& openedHere) {

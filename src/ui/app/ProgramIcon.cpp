@@ -4,7 +4,9 @@
 
 #include "app/TMainForm.h"
 
-static void InitialiseProgramResources() { Q_INIT_RESOURCE(zelvo); }
+static void InitialiseProgramResources() {
+    Q_INIT_RESOURCE(zelvo);
+}
 
 namespace zelvo {
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "config/TData.h"
 #include "widgets/CenterOver.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
-#include "config/TData.h"
 #include "zelvo/Version.h"
 
 namespace zelvo {
@@ -50,8 +50,12 @@ TAboutBox::TAboutBox(QWidget* owner, TNLS& texts, std::uint8_t accessLevel) : QD
     CenterOver(owner, this);
 }
 
-QString TAboutBox::VersionText() const { return Version->text(); }
-QString TAboutBox::LevelText() const { return Level->text(); }
+QString TAboutBox::VersionText() const {
+    return Version->text();
+}
+QString TAboutBox::LevelText() const {
+    return Level->text();
+}
 
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Notice && event->type() == QEvent::MouseButtonDblClick) {

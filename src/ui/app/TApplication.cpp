@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "widgets/TQuestions.h"
 #include "text/TNLS.h"
+#include "widgets/TQuestions.h"
 
 namespace zelvo {
 

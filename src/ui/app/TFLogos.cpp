@@ -8,14 +8,14 @@
 #include <QPushButton>
 
 #include "access/TechnicianPassword.h"
+#include "app/TFLogUsr.h"
+#include "app/TSettings.h"
+#include "text/Cp1250.h"
 #include "widgets/CenterOver.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/TModals.h"
-#include "app/TFLogUsr.h"
-#include "app/TSettings.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
-#include "text/Cp1250.h"
 
 namespace zelvo {
 

@@ -15,19 +15,19 @@
 #include <algorithm>
 #include <array>
 
-#include "widgets/CenterOver.h"
 #include "app/CommFields.h"
+#include "app/TSettings.h"
+#include "link/DottedAddress.h"
+#include "link/LinkConstants.h"
+#include "link/PortSettings.h"
+#include "widgets/CenterOver.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/TModals.h"
 #include "widgets/TQuestions.h"
 #include "widgets/TRadioGroup.h"
-#include "app/TSettings.h"
 #include "widgets/TTabSheet.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
-#include "link/DottedAddress.h"
-#include "link/LinkConstants.h"
-#include "link/PortSettings.h"
 
 namespace zelvo {
 

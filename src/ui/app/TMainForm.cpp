@@ -13,12 +13,12 @@
 #include "app/DeveloperMode.h"
 #include "app/SettingsLocation.h"
 #include "app/TApplication.h"
-#include "widgets/TQuestions.h"
-#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "config/TGuiRunner.h"
 #include "config/TKonfigurace.h"
 #include "link/TLinkDriver.h"
+#include "widgets/TQuestions.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -29,7 +29,8 @@ std::chrono::system_clock::time_point StampFromDays(double days) {
     if (days <= 0)
         return {};
     const auto seconds = std::chrono::duration<double>((days - 25569.0) * 86400.0);
-    return std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(seconds));
+    return std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(seconds));
 }
 
 } // namespace
@@ -74,7 +75,8 @@ TMainForm::TMainForm(const std::filesystem::path& programPath, const std::filesy
         Panels[0]->setText(name);
         // The communication device can be chosen only while the link is closed; the link
         // shows its transport before it counts as open, so the menus look once it is done.
-        QMetaObject::invokeMethod(this, [this] { UpdateMenuItems(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { UpdateMenuItems(); }, Qt::QueuedConnection);
     });
     connect(Driver.get(), &TLinkDriver::StatusShown, this, [this](const QString& text) { Panels[3]->setText(text); });
     connect(Driver.get(), &TLinkDriver::LinkError, this, [this](const QString& message) {
@@ -127,11 +129,19 @@ void TMainForm::PlaceForFirstStart() {
     move(area.left() + (area.width() - size.width()) / 2, area.top() + (area.height() - size.height()) / 2);
 }
 
-void TMainForm::ApplyLinkSettings() { Driver->SetSettings(Config->Link()); }
+void TMainForm::ApplyLinkSettings() {
+    Driver->SetSettings(Config->Link());
+}
 
-TEngineTimeouts TMainForm::Timeouts() const { return Driver->Timeouts(); }
-void TMainForm::ResetNoiseCount() { Driver->ResetNoiseCount(); }
-std::string TMainForm::SpeedHint() const { return Driver->SpeedHint(); }
+TEngineTimeouts TMainForm::Timeouts() const {
+    return Driver->Timeouts();
+}
+void TMainForm::ResetNoiseCount() {
+    Driver->ResetNoiseCount();
+}
+std::string TMainForm::SpeedHint() const {
+    return Driver->SpeedHint();
+}
 
 void TMainForm::LineNumbersChanged(std::span<const std::uint8_t> numbers) {
     if (!OwnImage)
@@ -141,9 +151,13 @@ void TMainForm::LineNumbersChanged(std::span<const std::uint8_t> numbers) {
         std::copy_n(numbers.begin(), std::min(numbers.size(), own.size()), own.begin());
 }
 
-QString TMainForm::Text(int id) const { return QString::fromStdString(Nls.GetText(id)); }
+QString TMainForm::Text(int id) const {
+    return QString::fromStdString(Nls.GetText(id));
+}
 
-QString TMainForm::NextUntitledName() { return Text(7252) + QString::number(UntitledCounter++); }
+QString TMainForm::NextUntitledName() {
+    return Text(7252) + QString::number(UntitledCounter++);
+}
 
 TKonfigurace* TMainForm::NewConfigurationWindow(const QString& name) {
     auto* window = new TKonfigurace(Mdi, *this, Nls, SplitterPos, name);
@@ -185,7 +199,6 @@ QList<TKonfigurace*> TMainForm::ConfigurationWindows() const {
             windows.push_back(configuration);
     return windows;
 }
-
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     // Every configuration window is closed in turn, each with its question.

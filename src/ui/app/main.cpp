@@ -24,8 +24,9 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path program = QCoreApplication::applicationFilePath().toStdString();
     const std::filesystem::path settingsFile =
-        parser.isSet(settings) ? std::filesystem::path(QFileInfo(parser.value(settings)).absoluteFilePath().toStdString())
-                               : std::filesystem::path();
+        parser.isSet(settings)
+            ? std::filesystem::path(QFileInfo(parser.value(settings)).absoluteFilePath().toStdString())
+            : std::filesystem::path();
     zelvo::TMainForm window(program, settingsFile);
     window.show();
     return application.exec();

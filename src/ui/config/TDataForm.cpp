@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -25,7 +25,9 @@ namespace {
 constexpr int DesignWidth = 494;
 constexpr int DesignHeight = 280;
 constexpr int DifferenceColumnWidths[5] = {46, 45, 31, 156, 158};
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+QString FromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
 } // namespace
 
 TDataForm::TDataForm(QWidget* owner, TDialogHost& host, TData* image) : QDialog(owner), Host(host), Data(image) {
@@ -100,9 +102,13 @@ TDataForm::TDataForm(QWidget* owner, TDialogHost& host, TData* image) : QDialog(
     Host.RegisterView(this);
 }
 
-TDataForm::~TDataForm() { Host.UnregisterView(this); }
+TDataForm::~TDataForm() {
+    Host.UnregisterView(this);
+}
 
-QString TDataForm::Text(int id) const { return FromUtf8(Host.Texts().GetText(id)); }
+QString TDataForm::Text(int id) const {
+    return FromUtf8(Host.Texts().GetText(id));
+}
 
 QString TDataForm::RoleCaption(TButtonRole role) const {
     if (role == TButtonRole::Synchro)
@@ -131,10 +137,18 @@ void TDataForm::SetupPassword(const TPasswordQuestion& question) {
         Attempts = std::make_unique<TPasswordAttempts>(*Data, question.Caption, Host.UpdateStamp());
 }
 
-void TDataForm::SetCaption(const std::string& caption) { setWindowTitle(FromUtf8(caption)); }
-void TDataForm::SetFirstLine(const std::string& text) { First->setText(FromUtf8(text)); }
-std::string TDataForm::FirstLine() const { return First->text().toStdString(); }
-void TDataForm::SetSecondLine(const std::string& text) { Second->setText(FromUtf8(text)); }
+void TDataForm::SetCaption(const std::string& caption) {
+    setWindowTitle(FromUtf8(caption));
+}
+void TDataForm::SetFirstLine(const std::string& text) {
+    First->setText(FromUtf8(text));
+}
+std::string TDataForm::FirstLine() const {
+    return First->text().toStdString();
+}
+void TDataForm::SetSecondLine(const std::string& text) {
+    Second->setText(FromUtf8(text));
+}
 
 void TDataForm::SetStyle(std::uint16_t style, int defaultButton) {
     CurrentStyle = style;
@@ -180,15 +194,22 @@ void TDataForm::SetStyle(std::uint16_t style, int defaultButton) {
         setTabOrder(Buttons[1], Buttons[0]);
 }
 
-void TDataForm::SetProgressRange(int minimum, int maximum) { Progress->setRange(minimum, maximum); }
-int TDataForm::ProgressMinimum() const { return Progress->minimum(); }
-void TDataForm::SetProgress(int position) { Progress->setValue(position); }
+void TDataForm::SetProgressRange(int minimum, int maximum) {
+    Progress->setRange(minimum, maximum);
+}
+int TDataForm::ProgressMinimum() const {
+    return Progress->minimum();
+}
+void TDataForm::SetProgress(int position) {
+    Progress->setValue(position);
+}
 
 void TDataForm::SetGrid(const TGridRows& rows) {
     Grid->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 5; ++c)
-            Grid->setItem(r, c, new QTableWidgetItem(FromUtf8(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+            Grid->setItem(
+                r, c, new QTableWidgetItem(FromUtf8(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     // Module names and headings are longer in some languages: the columns take their texts'
     // width, never less than the design widths, and the dialog widens to show them.
     Grid->resizeColumnsToContents();
@@ -212,7 +233,9 @@ void TDataForm::EnableButton(TButtonSlot slot, bool enabled) {
         button->setVisible(false);
 }
 
-void TDataForm::Close(TModalResult result) { done(static_cast<int>(result)); }
+void TDataForm::Close(TModalResult result) {
+    done(static_cast<int>(result));
+}
 
 void TDataForm::ArmClosing(const std::string& caption, TModalResult result) {
     Buttons[0]->setText(FromUtf8(caption));
@@ -221,7 +244,9 @@ void TDataForm::ArmClosing(const std::string& caption, TModalResult result) {
     ClosingTimer.start(ClosingDelayMs);
 }
 
-QPushButton* TDataForm::Button(TButtonSlot slot) const { return Buttons[static_cast<int>(slot) - 1]; }
+QPushButton* TDataForm::Button(TButtonSlot slot) const {
+    return Buttons[static_cast<int>(slot) - 1];
+}
 
 TButtonRole TDataForm::RoleOf(TButtonSlot slot) const {
     switch (slot) {

@@ -66,6 +66,7 @@ public:
 
     // How long the closing timer waits before it presses the first button.
     static inline int ClosingDelayMs = 2000;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

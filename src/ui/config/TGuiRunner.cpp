@@ -1,10 +1,10 @@
 #include "config/TGuiRunner.h"
 
+#include "config/TData.h"
+#include "config/TDataForm.h"
 #include "widgets/CenterOver.h"
 #include "widgets/TModals.h"
 #include "widgets/TQuestions.h"
-#include "config/TData.h"
-#include "config/TDataForm.h"
 
 namespace zelvo {
 

@@ -24,9 +24,9 @@
 #include "editors/TCutTextTip.h"
 #include "editors/TDForm.h"
 #include "editors/TGripSplitter.h"
-#include "widgets/Tags.h"
 #include "editors/TopicIndex.h"
 #include "text/TNLS.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -64,8 +64,7 @@ constexpr TIndexList IndexLists[] = {
 };
 } // namespace
 
-TKonfigurace::TKonfigurace(QWidget* parent, TDialogHost& host, TNLS& texts, int splitterPosition,
-                           const QString& name)
+TKonfigurace::TKonfigurace(QWidget* parent, TDialogHost& host, TNLS& texts, int splitterPosition, const QString& name)
     : QMdiSubWindow(parent), Host(host), Nls(texts), Data(std::make_unique<TData>(TImageVariant::Full, host)),
       SplitterWidth(splitterPosition), DocumentName(name) {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -135,8 +134,8 @@ void TKonfigurace::BuildIndexes() {
     const QIcon groupIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (std::size_t i = 0; i < tree.size(); ++i) {
         const TTreeNode& node = tree[i];
-        QTreeWidgetItem* item = node.Level == 0 ? new QTreeWidgetItem(TreeIndex)
-                                                : new QTreeWidgetItem(lastAtLevel[node.Level - 1]);
+        QTreeWidgetItem* item =
+            node.Level == 0 ? new QTreeWidgetItem(TreeIndex) : new QTreeWidgetItem(lastAtLevel[node.Level - 1]);
         item->setData(0, TreePositionRole, static_cast<int>(i));
         item->setData(0, IndexTextRole, node.TextId);
         item->setText(0, QString::fromStdString(Nls.GetText(node.TextId)));
@@ -225,7 +224,9 @@ void TKonfigurace::ShowPage(int topic, int descriptionText) {
     Title->setText(CurrentPage->Caption());
 }
 
-void TKonfigurace::ShowTopic(int topic) { ShowPage(topic, 0); }
+void TKonfigurace::ShowTopic(int topic) {
+    ShowPage(topic, 0);
+}
 
 void TKonfigurace::ShowGroup(int treePosition) {
     const TTreeNode& node = ThematicTree()[static_cast<std::size_t>(treePosition)];
@@ -332,7 +333,9 @@ void TKonfigurace::StorePageInput() {
         CurrentPage->StoreInput();
 }
 
-bool TKonfigurace::PageAcceptsInput() { return !CurrentPage || CurrentPage->AcceptInput(); }
+bool TKonfigurace::PageAcceptsInput() {
+    return !CurrentPage || CurrentPage->AcceptInput();
+}
 
 void TKonfigurace::PrintPage(QPrinter& printer) {
     if (CurrentPage)
@@ -385,8 +388,12 @@ void TKonfigurace::SetStatus(const QString& origin, const QString& link) {
     ShowState();
 }
 
-QString TKonfigurace::StatusOrigin() const { return OriginPanel->text(); }
-QString TKonfigurace::StatusLink() const { return LinkPanel->text(); }
+QString TKonfigurace::StatusOrigin() const {
+    return OriginPanel->text();
+}
+QString TKonfigurace::StatusLink() const {
+    return LinkPanel->text();
+}
 
 void TKonfigurace::closeEvent(QCloseEvent* event) {
     if (!Closing && CloseQuestion && !CloseQuestion(*this)) {

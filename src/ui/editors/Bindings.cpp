@@ -7,11 +7,11 @@
 #include <QSpinBox>
 #include <QVariant>
 
-#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"
 #include "text/TranslationRules.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 

@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-#include "widgets/Tags.h"
 #include "editors/TDForm.h"
 #include "editors/TLineBlocks.h"
 #include "editors/TNameValidator.h"
 #include "editors/TSymbolValidator.h"
 #include "text/TranslationRules.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 

@@ -42,7 +42,8 @@ public:
         } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
             Add(at, spin->text());
         } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) && !qobject_cast<QComboBox*>(edit->parentWidget()))
+            if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget()) &&
+                !qobject_cast<QComboBox*>(edit->parentWidget()))
                 Add(at, edit->echoMode() == QLineEdit::Normal ? edit->text() : QString(edit->text().size(), '*'));
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             Add(at, combo->currentText());

@@ -3,18 +3,18 @@
 #include <functional>
 #include <map>
 
+#include "editors/PageTopics.h"
 #include "editors/TFInfo.h"
 #include "editors/TFMemo.h"
-#include "editors/PageTopics.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
+#include "editors/internal/TFVLMaskaArs.h"
+#include "editors/internal/TFVLOpravneni.h"
 #include "editors/internal/TFVLSl0.h"
 #include "editors/internal/TFVLSl2.h"
 #include "editors/internal/TFVLSl4.h"
 #include "editors/internal/TFVLSl7.h"
 #include "editors/internal/TFVLSlAll.h"
-#include "editors/internal/TFVLMaskaArs.h"
-#include "editors/internal/TFVLOpravneni.h"
 #include "editors/internal/TFVLSmiSv.h"
 #include "editors/system/TFGLSuperVisor.h"
 
@@ -38,9 +38,7 @@ TFactory PasswordPage(TFGLSuperVisor::TVariant variant) {
 const std::map<int, TFactory>& Catalogue() {
     static const std::map<int, TFactory> catalogue = {
         {Topic::GroupDescription,
-         [](const TPageContext& c) {
-             return std::make_unique<TFMemo>(c.Owner, *c.Data, *c.Texts, c.DescriptionText);
-         }},
+         [](const TPageContext& c) { return std::make_unique<TFMemo>(c.Owner, *c.Data, *c.Texts, c.DescriptionText); }},
         {Topic::Information, Page<TFInfo>()},
         {Topic::InternalLines, Page<TFVL>()},
         {Topic::InternalLineClasses, Page<TFVLOpravneni>()},

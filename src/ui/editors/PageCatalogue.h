@@ -18,8 +18,8 @@ struct TPageContext {
     QWidget* Owner = nullptr;
     TData* Data = nullptr;
     TNLS* Texts = nullptr;
-    std::array<int, 3> Jump{};  // parameters handed over by JumpToTopic
-    int DescriptionText = 0;    // for the description page of a tree group
+    std::array<int, 3> Jump{}; // parameters handed over by JumpToTopic
+    int DescriptionText = 0;   // for the description page of a tree group
 };
 
 // The page of a topic; its help context is the topic unless the page names one of its own.

@@ -37,7 +37,9 @@ public:
     // nothing from a control whose condition does not hold.
     TInputLevel Level = TInputLevel::Supervisor;
     std::function<bool()> EnabledWhen;
-    bool OpenTo(bool supervisor) const { return (supervisor || Level == TInputLevel::EveryLevel) && (!EnabledWhen || EnabledWhen()); }
+    bool OpenTo(bool supervisor) const {
+        return (supervisor || Level == TInputLevel::EveryLevel) && (!EnabledWhen || EnabledWhen());
+    }
     // Two controls may stand for the same bits under opposite conditions (TDForm::MakeAlternatives):
     // only the one whose condition holds is stored, so the other, shown but closed, never
     // overwrites what the open one says.

@@ -10,11 +10,11 @@
 #include <set>
 
 #include "config/TData.h"
-#include "widgets/TTranslator.h"
 #include "editors/GenericPrintout.h"
 #include "editors/TCheckMatrix.h"
 #include "editors/TLineBlocks.h"
 #include "text/TNLS.h"
+#include "widgets/TTranslator.h"
 
 namespace zelvo {
 
@@ -24,8 +24,12 @@ TDForm::TDForm(QWidget* owner, TData& image, TNLS& texts) : QWidget(owner), Data
 
 TDForm::~TDForm() = default;
 
-QString TDForm::Text(int id) const { return QString::fromStdString(Nls.GetText(id)); }
-QString TDForm::CommonText(int id) const { return QString::fromStdString(Nls.CommonText(id)); }
+QString TDForm::Text(int id) const {
+    return QString::fromStdString(Nls.GetText(id));
+}
+QString TDForm::CommonText(int id) const {
+    return QString::fromStdString(Nls.CommonText(id));
+}
 
 void TDForm::Reload() {
     RowBindings.clear();
@@ -63,7 +67,9 @@ std::vector<const TBinding*> TDForm::AllBindings() const {
     return all;
 }
 
-void TDForm::Print(QPrinter& printer) { PrintGeneric(*this, printer); }
+void TDForm::Print(QPrinter& printer) {
+    PrintGeneric(*this, printer);
+}
 
 void TDForm::UpdateTexts() {
     TTranslator translator(Nls);
@@ -93,7 +99,9 @@ void TDForm::Open() {
     Reload();
 }
 
-void TDForm::Leave() { StoreInput(); }
+void TDForm::Leave() {
+    StoreInput();
+}
 
 void TDForm::SetEditable(bool editable) {
     IsEditable = editable;

@@ -7,10 +7,10 @@
 
 #include "config/ExchangeInformation.h"
 #include "config/TData.h"
-#include "widgets/Tags.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"
 #include "text/TranslationRules.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -33,12 +33,15 @@ enum : int {
     CaptionText = 1700,
 };
 
-QString Windows1250(const std::string& text) { return QString::fromStdString(Cp1250ToUtf8(text)); }
+QString Windows1250(const std::string& text) {
+    return QString::fromStdString(Cp1250ToUtf8(text));
+}
 
 QString DateText(const std::optional<TDosDateTimeParts>& parts) {
     if (!parts)
         return {};
-    const QDateTime when(QDate(parts->Year, parts->Month, parts->Day), QTime(parts->Hour, parts->Minute, parts->Second));
+    const QDateTime when(QDate(parts->Year, parts->Month, parts->Day),
+                         QTime(parts->Hour, parts->Minute, parts->Second));
     return QLocale::system().toString(when, QLocale::ShortFormat);
 }
 

@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-#include "widgets/Tags.h"
 #include "editors/TopicIndex.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 

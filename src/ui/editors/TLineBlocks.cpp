@@ -163,7 +163,7 @@ void TLineBlocks::AddBlock(const TBlockLine& line, int headerWidth) {
     header->setFont(HeadingFont());
     const bool headed = !row && !ColumnHeadings.empty();
     const int top = row ? 0 : headed ? 2 : 1; // the grid row of the first control
-    const int left = row ? 1 : 0;            // the grid column of the first caption
+    const int left = row ? 1 : 0;             // the grid column of the first caption
     if (row) {
         header->setMinimumWidth(headerWidth);
         grid->addWidget(header, 0, 0);

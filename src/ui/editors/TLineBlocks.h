@@ -58,8 +58,7 @@ public:
     // perColumn: how many controls stand under each other before the next column begins (a
     // control declared NewColumn begins one earlier). With 1 a block is a row, its heading on
     // the left; otherwise the heading is on top, above the columns' headings if any.
-    TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn,
-                std::vector<TColumnHeading> headings = {});
+    TLineBlocks(TDForm* page, std::vector<TFormRow> controls, int perColumn, std::vector<TColumnHeading> headings = {});
 
     // Lines per tab; 0 (the default) shows every line in one view.
     void SetLinesPerTab(int count);

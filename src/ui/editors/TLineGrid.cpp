@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "editors/FitGrid.h"
-#include "widgets/TTranslator.h"
 #include "text/TNLS.h"
+#include "widgets/TTranslator.h"
 
 namespace zelvo {
 
@@ -34,7 +34,9 @@ TLineGrid::TLineGrid(QWidget* page, std::vector<TLineColumn> columns, int stretc
     Grid->verticalHeader()->setDefaultSectionSize(QLineEdit().sizeHint().height() + 4);
 }
 
-int TLineGrid::RowCount() const { return static_cast<int>(Edits.size()); }
+int TLineGrid::RowCount() const {
+    return static_cast<int>(Edits.size());
+}
 
 void TLineGrid::Rebuild(int count) {
     for (const auto& row : Edits)
@@ -90,7 +92,9 @@ void TLineGrid::ApplyHeadings(const TNLS& texts) {
     Grid->setHorizontalHeaderLabels(headings);
 }
 
-void TLineGrid::SetWidest(int column, const QString& widest) { Columns.at(static_cast<std::size_t>(column)).Widest = widest; }
+void TLineGrid::SetWidest(int column, const QString& widest) {
+    Columns.at(static_cast<std::size_t>(column)).Widest = widest;
+}
 
 void TLineGrid::FitColumns() {
     const QFontMetrics header = Grid->horizontalHeader()->fontMetrics();

@@ -22,8 +22,8 @@ namespace zelvo {
 class TNLS;
 
 struct TLineColumn {
-    int HeadingTag;     // common text of the heading
-    const char* Design; // design-time heading
+    int HeadingTag;       // common text of the heading
+    const char* Design;   // design-time heading
     bool Edits = false;   // a column of edits (else labels the page fills)
     QString Widest;       // the widest text a cell shows, for the column's width
     bool Centred = false; // labels centred in their cells

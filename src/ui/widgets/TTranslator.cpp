@@ -19,12 +19,12 @@
 #include <QToolButton>
 #include <typeinfo>
 
+#include "text/TranslationRules.h"
 #include "widgets/TBitBtn.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/TStaticText.h"
 #include "widgets/TTabSheet.h"
 #include "widgets/Tags.h"
-#include "text/TranslationRules.h"
 
 namespace zelvo {
 

@@ -29,7 +29,8 @@ constexpr TField DtmfTiming(std::uint8_t nibble, int factoryMs) {
 }
 
 // Both passwords are the factory code until the customer chooses their own.
-inline constexpr TField SupervisorPassword = TField::Symbols(TTableId::GlobalSettings, 89, PasswordWidth).Factory("4629");
+inline constexpr TField SupervisorPassword =
+    TField::Symbols(TTableId::GlobalSettings, 89, PasswordWidth).Factory("4629");
 inline constexpr TField UserPassword = TField::Symbols(TTableId::GlobalSettings, 93, PasswordWidth).Factory("4629");
 
 // The internal lines' settings common to every line.
@@ -57,13 +58,13 @@ inline constexpr TField QueueDelay = Tenths(196, 1500);
 
 // The fields above, for the factory values and the compile-time checks.
 inline constexpr std::array GlobalSettingFieldList = {
-    GlobalSetting::SupervisorPassword, GlobalSetting::UserPassword,      GlobalSetting::FirstDigitTime,
-    GlobalSetting::NextDigitTime,      GlobalSetting::FaultLoopTime,     GlobalSetting::MisdialGuard,
-    GlobalSetting::DoorLockTime,       GlobalSetting::SupervisorModeTime, GlobalSetting::TickingAfterConnection,
-    GlobalSetting::ReturnToTransferrer, GlobalSetting::ReturnToOperator, GlobalSetting::TransferEnd,
-    GlobalSetting::HeldTrunkChime,     GlobalSetting::HoldLimit,         GlobalSetting::WakeUpRingTime,
-    GlobalSetting::RingBackTime,       GlobalSetting::PulseHashDigit,    GlobalSetting::PulseStarDigit,
-    GlobalSetting::VoiceMailDtmf,      GlobalSetting::DisaDtmf,          GlobalSetting::QueueDelay};
+    GlobalSetting::SupervisorPassword,  GlobalSetting::UserPassword,       GlobalSetting::FirstDigitTime,
+    GlobalSetting::NextDigitTime,       GlobalSetting::FaultLoopTime,      GlobalSetting::MisdialGuard,
+    GlobalSetting::DoorLockTime,        GlobalSetting::SupervisorModeTime, GlobalSetting::TickingAfterConnection,
+    GlobalSetting::ReturnToTransferrer, GlobalSetting::ReturnToOperator,   GlobalSetting::TransferEnd,
+    GlobalSetting::HeldTrunkChime,      GlobalSetting::HoldLimit,          GlobalSetting::WakeUpRingTime,
+    GlobalSetting::RingBackTime,        GlobalSetting::PulseHashDigit,     GlobalSetting::PulseStarDigit,
+    GlobalSetting::VoiceMailDtmf,       GlobalSetting::DisaDtmf,           GlobalSetting::QueueDelay};
 static_assert(std::ranges::all_of(GlobalSettingFieldList, FitsItsRecord));
 static_assert(std::ranges::all_of(GlobalSettingFieldList, FactoryInRange));
 

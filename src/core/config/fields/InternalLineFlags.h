@@ -14,8 +14,8 @@ namespace zelvo {
 
 struct TFlagByte {
     TField Byte;
-    int FirstText;              // the caption of box i is text FirstText + i
-    std::size_t Boxes;          // 8, or 9 for byte 36
+    int FirstText;               // the caption of box i is text FirstText + i
+    std::size_t Boxes;           // 8, or 9 for byte 36
     std::array<int, 9> BitOfBox; // the bit each box stands for
 
     std::span<const int> Bits() const { return std::span(BitOfBox).first(Boxes); }
@@ -40,11 +40,11 @@ inline constexpr TFlagByte Activation2{InternalLine::ServiceActivation2, 4020, 8
 } // namespace InternalLineFlag
 
 // In byte order, 28 to 37.
-inline constexpr std::array InternalLineFlagBytes = {
-    InternalLineFlag::Permissions1, InternalLineFlag::Permissions2, InternalLineFlag::Permissions3,
-    InternalLineFlag::Permissions4, InternalLineFlag::Permissions5, InternalLineFlag::Permissions6,
-    InternalLineFlag::Permissions7, InternalLineFlag::Activation1,  InternalLineFlag::Permissions8,
-    InternalLineFlag::Activation2};
+inline constexpr std::array InternalLineFlagBytes = {InternalLineFlag::Permissions1, InternalLineFlag::Permissions2,
+                                                     InternalLineFlag::Permissions3, InternalLineFlag::Permissions4,
+                                                     InternalLineFlag::Permissions5, InternalLineFlag::Permissions6,
+                                                     InternalLineFlag::Permissions7, InternalLineFlag::Activation1,
+                                                     InternalLineFlag::Permissions8, InternalLineFlag::Activation2};
 
 constexpr bool FlagBytesAreWellFormed() {
     for (std::size_t i = 0; i < InternalLineFlagBytes.size(); ++i) {

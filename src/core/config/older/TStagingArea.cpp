@@ -211,7 +211,8 @@ bool TStagingArea::Finish(TData& data) const {
                 record[31 + k] = None;
                 continue;
             }
-            const std::vector<std::uint8_t> entries(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(2 * length));
+            const std::vector<std::uint8_t> entries(list.begin(),
+                                                    list.begin() + static_cast<std::ptrdiff_t>(2 * length));
             const auto same = std::ranges::find_if(placed, [&](const TPlaced& p) { return p.Bytes == entries; });
             if (same != placed.end()) {
                 record[31 + k] = static_cast<std::uint8_t>(same->Number);

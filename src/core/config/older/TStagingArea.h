@@ -27,7 +27,6 @@ inline constexpr std::size_t PhoneKeys = 24;
 inline constexpr std::size_t PhoneTail = 100;
 } // namespace OlderSize
 
-
 // Where the staged parts came from. An exchange (or a configuration file, whose records are
 // the exchange's blocks) sends some current tables of its own from 1.60 on; the oldest file
 // carries none of them.
@@ -64,13 +63,13 @@ private:
     // Converts each line's default bundle; with buildTable, also the bundles from the bits.
     void BuildBundles(TData& data, bool buildTable) const;
 
-    static constexpr std::size_t LineOrder = 0;          // 56 internal lines
-    static constexpr std::size_t TrunkOrder = 56;        // 24 external lines
-    static constexpr std::size_t DepartmentBits = 80;    // per internal line
-    static constexpr std::size_t TrunkBundleBits = 136;  // per external line
-    static constexpr std::size_t LineBundleBits = 160;   // per internal line
+    static constexpr std::size_t LineOrder = 0;            // 56 internal lines
+    static constexpr std::size_t TrunkOrder = 56;          // 24 external lines
+    static constexpr std::size_t DepartmentBits = 80;      // per internal line
+    static constexpr std::size_t TrunkBundleBits = 136;    // per external line
+    static constexpr std::size_t LineBundleBits = 160;     // per internal line
     static constexpr std::size_t PhoneReferenceArea = 216; // 64 bytes per system telephone
-    static constexpr std::size_t RingingLists = 2136;    // 128 bytes per external line
+    static constexpr std::size_t RingingLists = 2136;      // 128 bytes per external line
 };
 
 } // namespace zelvo

@@ -12,7 +12,6 @@ namespace zelvo::blocks {
 
 namespace {
 
-
 class TNumbersBlock : public TTableBlock {
 public:
     TNumbersBlock(int id, TTableId table) : TTableBlock(id, table, TPartRule::Whole) {}
@@ -20,9 +19,7 @@ public:
     std::size_t SymbolsPerLine(const TBlockCall& call) const {
         return (Id == 14 && call.LayoutVersion() < FourSymbolNumbersFrom) ? 3 : 4;
     }
-    std::size_t PartBound(const TBlockCall& call) const override {
-        return call.Data.InternalLineCount() > 0 ? 1 : 0;
-    }
+    std::size_t PartBound(const TBlockCall& call) const override { return call.Data.InternalLineCount() > 0 ? 1 : 0; }
     std::size_t WirePartSize(const TBlockCall& call, std::size_t) const override {
         return SymbolsPerLine(call) * call.Data.InternalLineCount();
     }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "config/NamePool.h"
+#include "config/ShortDialConversion.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/Version.h"
-#include "config/ShortDialConversion.h"
 
 namespace zelvo {
 

@@ -3,8 +3,8 @@
 // form it reads.
 #include <algorithm>
 
-#include "config/TData.h"
 #include "config/ShortDialConversion.h"
+#include "config/TData.h"
 #include "engine/TTableBlock.h"
 #include "engine/blocks/Blocks.h"
 

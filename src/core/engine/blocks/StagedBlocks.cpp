@@ -17,7 +17,9 @@ namespace zelvo::blocks {
 
 namespace {
 
-bool Older(const TBlockCall& call) { return call.LayoutVersion() < OlderLayoutsBelow; }
+bool Older(const TBlockCall& call) {
+    return call.LayoutVersion() < OlderLayoutsBelow;
+}
 
 class TStagedBlock : public TTableBlock {
 public:
@@ -56,7 +58,8 @@ private:
 // Blocks 18 and 25 exist only below 1.70 and are only read.
 class TOlderPhoneBlock : public TTableBlock {
 public:
-    TOlderPhoneBlock(int id, std::size_t size) : TTableBlock(id, TTableId::SystemPhones, TPartRule::PerRecord), Size(size) {}
+    TOlderPhoneBlock(int id, std::size_t size)
+        : TTableBlock(id, TTableId::SystemPhones, TPartRule::PerRecord), Size(size) {}
 
     bool Moves(const TBlockCall& call) const override {
         return call.Mode == 0 && call.Variant == TBuildVariant::Wire && Older(call) && call.Data.Has(TableId);

@@ -16,8 +16,8 @@ std::vector<TFormRow> InternalLineFlagRows(const TFlagByte& flags, TInputLevel l
     std::array<const char*, 9> designs{};
     for (std::size_t box = 0; box < flags.Boxes; ++box)
         designs[box] = BitDesigns[static_cast<std::size_t>(flags.BitOfBox[box])];
-    std::vector<TFormRow> rows = FlagRows(flags.Byte, flags.FirstText,
-                                          std::span(designs).first(flags.Boxes), flags.Bits());
+    std::vector<TFormRow> rows =
+        FlagRows(flags.Byte, flags.FirstText, std::span(designs).first(flags.Boxes), flags.Bits());
     for (TFormRow& row : rows)
         row.Level = level;
     return rows;

@@ -7,22 +7,22 @@
 #include <QTableWidget>
 #include <algorithm>
 
-#include "widgets/CenterOver.h"
-#include "widgets/TModals.h"
-#include "widgets/TTranslator.h"
-#include "widgets/Tags.h"
 #include "config/TData.h"
+#include "config/fields/InternalLineFields.h"
 #include "editors/Bindings.h"
 #include "editors/TLineGrid.h"
 #include "editors/TNameValidator.h"
 #include "editors/TSymbolValidator.h"
-#include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"
 #include "editors/internal/Numbering.h"
 #include "editors/internal/PortClass.h"
 #include "editors/internal/TMessageInp.h"
 #include "text/TNLS.h"
+#include "widgets/CenterOver.h"
+#include "widgets/TModals.h"
+#include "widgets/TTranslator.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -58,8 +58,7 @@ std::vector<TLineColumn> LineColumns() {
         {TypeHeading, "Typ", false, QString(), false}, // widest: the language's type names
         {NumberHeading, "Číslo", true, QStringLiteral("0000"), false},
         {DdiHeading, "Provolba", true, QStringLiteral("0000"), false},
-        {NameHeading, "Jméno", true, QString(static_cast<int>(LineNameWidth), QLatin1Char('N')),
-         false},
+        {NameHeading, "Jméno", true, QString(static_cast<int>(LineNameWidth), QLatin1Char('N')), false},
     };
 }
 
@@ -107,14 +106,20 @@ QAction* TFVL::Command(TCommand command) const {
     return Commands[static_cast<std::size_t>(command)];
 }
 
-int TFVL::RowCount() const { return Lines->RowCount(); }
-QTableWidget* TFVL::Grid() const { return Lines->View(); }
+int TFVL::RowCount() const {
+    return Lines->RowCount();
+}
+QTableWidget* TFVL::Grid() const {
+    return Lines->View();
+}
 
 QLineEdit* TFVL::Edit(TColumn column, int row) const {
     return Lines->Edit(row, column == TColumn::Number ? NumberColumn : DdiColumn);
 }
 
-QLineEdit* TFVL::NameEdit(int row) const { return Lines->Edit(row, NameColumn); }
+QLineEdit* TFVL::NameEdit(int row) const {
+    return Lines->Edit(row, NameColumn);
+}
 
 void TFVL::AfterReload() {
     // A single line can still collide with a service code, so the check runs for any count.
@@ -213,7 +218,8 @@ void TFVL::ApplyTypeTexts() {
             widest = text;
     Lines->SetWidest(TypeColumn, widest);
     for (int row = 0; row < RowCount(); ++row)
-        Lines->SetLabel(row, TypeColumn, Text(PortClassRow(PortClassOfLine(Image(), static_cast<std::size_t>(row))).TextId));
+        Lines->SetLabel(row, TypeColumn,
+                        Text(PortClassRow(PortClassOfLine(Image(), static_cast<std::size_t>(row))).TextId));
 }
 
 void TFVL::resizeEvent(QResizeEvent* event) {

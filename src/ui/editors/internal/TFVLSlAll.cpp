@@ -69,16 +69,18 @@ std::vector<TFormRow> BlockRows() {
         boxes.front().NewColumn = i % bytesPerColumn == 0;
         rows.insert(rows.end(), boxes.begin(), boxes.end());
     }
-    rows.insert(rows.end(), {
-        {3902, "Čas přesměrování [s]", TFormKind::Number, InternalLine::RedirectionTime, {}, open},
-        {3903, "Čas nečinnosti [s]", TFormKind::Number, InternalLine::IdleTime, {}, open},
-        {3908, "Úroveň napojení", TFormKind::Number, InternalLine::IntrusionLevel, {}, open},
-        {3909, "Úroveň volání", TFormKind::Number, InternalLine::CallingLevel, {}, open},
-        {3911, "Úroveň v odd.", TFormKind::Number, InternalLine::DepartmentLevel, {}, open},
-        // Bound by the page as party selectors.
-        {FirstPartyText, "Selektivní účastník 1", TFormKind::Selector, InternalLine::SelectiveParty1, {}, open},
-        {FirstPartyText + 1, "Selektivní účastník 2", TFormKind::Selector, InternalLine::SelectiveParty2, {}, open},
-    });
+    rows.insert(
+        rows.end(),
+        {
+            {3902, "Čas přesměrování [s]", TFormKind::Number, InternalLine::RedirectionTime, {}, open},
+            {3903, "Čas nečinnosti [s]", TFormKind::Number, InternalLine::IdleTime, {}, open},
+            {3908, "Úroveň napojení", TFormKind::Number, InternalLine::IntrusionLevel, {}, open},
+            {3909, "Úroveň volání", TFormKind::Number, InternalLine::CallingLevel, {}, open},
+            {3911, "Úroveň v odd.", TFormKind::Number, InternalLine::DepartmentLevel, {}, open},
+            // Bound by the page as party selectors.
+            {FirstPartyText, "Selektivní účastník 1", TFormKind::Selector, InternalLine::SelectiveParty1, {}, open},
+            {FirstPartyText + 1, "Selektivní účastník 2", TFormKind::Selector, InternalLine::SelectiveParty2, {}, open},
+        });
     return rows;
 }
 
@@ -141,7 +143,9 @@ void TFVLSlAll::BuildRows() {
     }
 }
 
-void TFVLSlAll::AfterReload() { ShowCommands(); }
+void TFVLSlAll::AfterReload() {
+    ShowCommands();
+}
 
 void TFVLSlAll::ShowCommands() {
     const bool shown = Lines->Count() > 0;

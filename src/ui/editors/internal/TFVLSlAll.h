@@ -55,7 +55,7 @@ protected:
 
 private:
     struct TClipboard {
-        std::vector<bool> Flags;           // per flag box
+        std::vector<bool> Flags;              // per flag box
         std::array<std::uint32_t, 2> Parties; // codes, so that a code the list lacks survives
     };
 

@@ -4,9 +4,9 @@
 #include <array>
 
 #include "config/DoorPhones.h"
-#include "widgets/Tags.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TPartyBinding.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 

@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "editors/TSymbolValidator.h"
+#include "editors/internal/Numbering.h"
+#include "text/TNLS.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/TQuestions.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
-#include "editors/TSymbolValidator.h"
-#include "editors/internal/Numbering.h"
-#include "text/TNLS.h"
 
 namespace zelvo {
 

@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "widgets/Tags.h"
 #include "config/TData.h"
 #include "config/fields/GlobalSettingsFields.h"
 #include "editors/Bindings.h"
 #include "editors/TSymbolValidator.h"
+#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -26,12 +26,14 @@ TFGLSuperVisor::TFGLSuperVisor(QWidget* owner, TData& image, TNLS& texts, TVaria
     layout->addStretch();
     // The binding writes only a changed password: a page left untouched stores nothing. The
     // user's password may be changed at the user level too.
-    Bind<TTextBinding>(Edit, TFieldRef{Kind == TVariant::Supervisor ? GlobalSetting::SupervisorPassword
-                                                                    : GlobalSetting::UserPassword})
+    Bind<TTextBinding>(
+        Edit, TFieldRef{Kind == TVariant::Supervisor ? GlobalSetting::SupervisorPassword : GlobalSetting::UserPassword})
         .Level = Kind == TVariant::User ? TInputLevel::EveryLevel : TInputLevel::Supervisor;
 }
 
-void TFGLSuperVisor::AfterReload() { Label->setEnabled(Edit->isEnabled()); }
+void TFGLSuperVisor::AfterReload() {
+    Label->setEnabled(Edit->isEnabled());
+}
 
 void TFGLSuperVisor::UpdateTexts() {
     TDForm::UpdateTexts();
