@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build pkg-config ccache
     libgtest-dev libgmock-dev
     qt6-base-dev qt6-serialport-dev libqt6svg6 qt6-translations-l10n
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format
     xvfb xauth imagemagick poppler-utils socat fonts-dejavu-core
 )
 
