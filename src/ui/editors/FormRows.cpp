@@ -45,8 +45,8 @@ std::vector<TFormRow> FlagRows(TField byte, int firstTag, std::span<const char* 
     std::vector<TFormRow> rows;
     for (std::size_t i = 0; i < designs.size(); ++i) {
         const int bit = i < bitOfBox.size() ? bitOfBox[i] : static_cast<int>(i);
-        rows.push_back({LabelTag::Offset + firstTag + static_cast<int>(i), designs[i], TFormKind::Check,
-                        TField::Bit(byte.Table, byte.Offset, static_cast<std::uint8_t>(1u << bit))});
+        rows.push_back(
+            {LabelTag::Offset + firstTag + static_cast<int>(i), designs[i], TFormKind::Check, BitOfByte(byte, bit)});
     }
     return rows;
 }
@@ -102,10 +102,8 @@ void TDForm::BindBlocks(const TLineBlocks& blocks) {
 }
 
 void TDForm::BindFlags(std::span<QCheckBox* const> boxes, TFieldRef byte, std::span<const int> bitOfBox) {
-    for (std::size_t i = 0; i < boxes.size() && i < bitOfBox.size(); ++i) {
-        const auto mask = static_cast<std::uint8_t>(1u << bitOfBox[i]);
-        Bind<TCheckBinding>(boxes[i], TFieldRef{TField::Bit(byte.Field.Table, byte.Field.Offset, mask), byte.Record});
-    }
+    for (std::size_t i = 0; i < boxes.size() && i < bitOfBox.size(); ++i)
+        Bind<TCheckBinding>(boxes[i], TFieldRef{BitOfByte(byte.Field, bitOfBox[i]), byte.Record});
 }
 
 } // namespace zelvo

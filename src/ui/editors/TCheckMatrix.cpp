@@ -15,6 +15,7 @@
 
 #include "editors/TLineBlocks.h"
 #include "text/TNLS.h"
+#include "widgets/MenuCommands.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
 
@@ -22,17 +23,14 @@ namespace zelvo {
 
 namespace {
 
-struct TCommandRow {
-    TMatrixCommand Command;
-    int Tag; // section "Menu"
-    const char* Design;
-};
-
-constexpr TCommandRow CommandRows[] = {
-    {TMatrixCommand::SetAll, 3300, "Nastavit vše"},        {TMatrixCommand::ClearAll, 3301, "Vynulovat vše"},
-    {TMatrixCommand::SetRow, 3302, "Nastavit řádek"},      {TMatrixCommand::ClearRow, 3303, "Vynulovat řádek"},
-    {TMatrixCommand::SetColumn, 3304, "Nastavit sloupec"}, {TMatrixCommand::ClearColumn, 3305, "Vynulovat sloupec"},
-};
+constexpr std::array<TMenuCommandRow<TMatrixCommand>, 6> CommandRows = {{
+    {TMatrixCommand::SetAll, 3300, "Nastavit vše"},
+    {TMatrixCommand::ClearAll, 3301, "Vynulovat vše"},
+    {TMatrixCommand::SetRow, 3302, "Nastavit řádek"},
+    {TMatrixCommand::ClearRow, 3303, "Vynulovat řádek"},
+    {TMatrixCommand::SetColumn, 3304, "Nastavit sloupec"},
+    {TMatrixCommand::ClearColumn, 3305, "Vynulovat sloupec"},
+}};
 
 constexpr int CellPadding = 12; // pixels beside a heading or a box, so that neighbours do not touch
 
@@ -101,13 +99,8 @@ TCheckMatrix::TCheckMatrix(QWidget* page, std::vector<TMatrixColumn> columns)
             [this](QTableWidgetItem* item) { Follow(item->row(), item->column()); });
 
     Menu = new QMenu(Grid);
-    for (const TCommandRow& row : CommandRows) {
-        QAction* action = Menu->addAction(QString::fromUtf8(row.Design));
-        SetTag(action, row.Tag);
-        const TMatrixCommand command = row.Command;
-        connect(action, &QAction::triggered, Grid, [this, command] { Run(command, MenuRow, MenuColumn); });
-        Commands.push_back(action);
-    }
+    Commands =
+        AddMenuCommands(Menu, CommandRows, Grid, [this](TMatrixCommand command) { Run(command, MenuRow, MenuColumn); });
     Grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Grid, &QWidget::customContextMenuRequested, Grid, [this](const QPoint& at) {
         const QModelIndex under = Grid->indexAt(at);
@@ -199,9 +192,8 @@ void TCheckMatrix::ApplyTexts(TNLS& texts) {
         headings << (column.HeadingTag != 0 ? CommonCaption(texts, column.HeadingTag, column.Design)
                                             : QString::fromUtf8(column.Design));
     Grid->setHorizontalHeaderLabels(headings);
-    // The group headings are tagged labels of the page: the translator has given them their
-    // texts, and the new widths move them.
-    TTranslator(texts).TranslateMenu(Menu);
+    // The group headings are tagged labels of the page and the popup is the page's too: the
+    // translator has given them their texts, and the new widths move the headings.
     FitWidth();
 }
 

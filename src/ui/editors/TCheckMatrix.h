@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QString>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -104,7 +105,7 @@ private:
     QWidget* GroupStrip;
     QTableWidget* Grid;
     QMenu* Menu;
-    std::vector<QAction*> Commands;
+    std::array<QAction*, 6> Commands{}; // per TMatrixCommand
     int MenuRow = -1;
     int MenuColumn = -1;
 };

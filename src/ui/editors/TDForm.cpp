@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -75,6 +76,9 @@ void TDForm::UpdateTexts() {
     TTranslator translator(Nls);
     const bool opened = Nls.OpenLanguageFile() == TProfileError::None;
     translator.TranslateForm(this, false);
+    // Popup menus are no children the form's translation walks.
+    for (QMenu* menu : findChildren<QMenu*>())
+        translator.TranslateMenu(menu);
     for (const auto* group : {&Bindings, &RowBindings})
         for (const auto& binding : *group)
             binding->UpdateTexts(Nls);
@@ -82,7 +86,7 @@ void TDForm::UpdateTexts() {
     // captions to give the blocks they build.
     for (TLineBlocks* blocks : findChildren<TLineBlocks*>())
         blocks->ApplyTexts(Nls);
-    // Matrix headings are items of a grid and its popup is no child the translator reaches.
+    // Matrix headings are items of a grid.
     for (TCheckMatrix* matrix : findChildren<TCheckMatrix*>())
         matrix->ApplyTexts(Nls);
     if (opened)

@@ -17,7 +17,6 @@
 
 #include "editors/TDForm.h"
 #include "text/TNLS.h"
-#include "text/TranslationRules.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
 
@@ -225,15 +224,9 @@ void TLineBlocks::ShowCaptions(const TShownBlock& block) const {
 }
 
 void TLineBlocks::ApplyTexts(const TNLS& texts) {
-    // By the label rule, as the translator captions labels and boxes: a tag past the label
-    // offset (a box made at run time, FlagRows) names its text without taking the hint of
-    // that number.
-    const TCommonLookup common = [&texts](int key) -> std::optional<std::string> {
-        std::string text = texts.CommonText(key, false);
-        return text.empty() ? std::nullopt : std::optional(std::move(text));
-    };
+    // As the translator captions labels and boxes (boxes made at run time, FlagRows).
     for (std::size_t i = 0; i < Declaration.size(); ++i)
-        Captions[i] = QString::fromStdString(LabelCaption(Declaration[i].Tag, Declaration[i].Design, common));
+        Captions[i] = CommonLabelCaption(texts, Declaration[i].Tag, Declaration[i].Design);
     for (std::size_t i = 0; i < ColumnHeadings.size(); ++i)
         HeadingTexts[i] = CommonCaption(texts, ColumnHeadings[i].Tag, ColumnHeadings[i].Design);
     for (const TShownBlock& block : Blocks)

@@ -68,6 +68,14 @@ QString CommonCaption(const TNLS& texts, int tag, const char* design) {
     return text.isEmpty() ? QString::fromUtf8(design) : text;
 }
 
+QString CommonLabelCaption(const TNLS& texts, int tag, const char* design) {
+    const TCommonLookup common = [&texts](int key) -> std::optional<std::string> {
+        std::string text = texts.CommonText(key, false);
+        return text.empty() ? std::nullopt : std::optional(std::move(text));
+    };
+    return QString::fromStdString(LabelCaption(tag, design, common));
+}
+
 std::optional<QString> TTranslator::Text(TNlsSection section, int key) const {
     const auto text = Nls.Lookup(section, key);
     if (!text)

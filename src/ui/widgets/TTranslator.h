@@ -31,6 +31,9 @@ namespace zelvo {
 // The caption of a tag in section "Common" of the open language file, or the design-time
 // caption when the file has none (grid headings, which carry no tag of their own).
 QString CommonCaption(const TNLS& texts, int tag, const char* design);
+// The same for a label or a check box, by the label rule: a tag past the label offset (a
+// control made at run time) names its text without taking the hint of that number.
+QString CommonLabelCaption(const TNLS& texts, int tag, const char* design);
 
 class TTranslator {
 public:

@@ -20,6 +20,7 @@
 #include "editors/internal/TMessageInp.h"
 #include "text/TNLS.h"
 #include "widgets/CenterOver.h"
+#include "widgets/MenuCommands.h"
 #include "widgets/TModals.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
@@ -38,13 +39,7 @@ constexpr int NumberHeading = 1302;
 constexpr int DdiHeading = 3002;
 constexpr int NameHeading = 3003;
 
-struct TCommandRow {
-    TFVL::TCommand Command;
-    int Tag;
-    const char* Design;
-};
-
-constexpr std::array<TCommandRow, 5> CommandRows = {{
+constexpr std::array<TMenuCommandRow<TFVL::TCommand>, 5> CommandRows = {{
     {TFVL::TCommand::NumbersToDdi, 3000, "Čísla do provoleb"},
     {TFVL::TCommand::DdiToNumbers, 3001, "Provolby do čísel"},
     {TFVL::TCommand::FromValue, 3005, "Od hodnoty"},
@@ -85,13 +80,7 @@ TFVL::TFVL(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, tex
     Lines = new TLineGrid(this, LineColumns(), NameColumn);
 
     Menu = new QMenu(this);
-    for (const TCommandRow& row : CommandRows) {
-        QAction* action = Menu->addAction(QString::fromUtf8(row.Design));
-        SetTag(action, row.Tag);
-        const TCommand command = row.Command;
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-        Commands[static_cast<std::size_t>(command)] = action;
-    }
+    Commands = AddMenuCommands(Menu, CommandRows, this, [this](TCommand command) { RunCommand(command); });
     QTableWidget* table = Lines->View();
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(table, &QWidget::customContextMenuRequested, this, [this, table](const QPoint& at) {
@@ -199,9 +188,7 @@ void TFVL::UpdateTexts() {
     TDForm::UpdateTexts();
     if (const QString caption = CommonText(PageCaption); !caption.isEmpty())
         setWindowTitle(caption);
-    TTranslator translator(Texts());
     const bool opened = Texts().OpenLanguageFile() == TProfileError::None;
-    translator.TranslateMenu(Menu);
     Lines->ApplyHeadings(Texts());
     if (opened)
         Texts().CloseLanguageFile();

@@ -12,17 +12,14 @@
 #include <optional>
 #include <vector>
 
-#include "editors/TDForm.h"
+#include "editors/internal/TFlagListPage.h"
 
 class QAction;
 class QMenu;
 
 namespace zelvo {
 
-class TLineBlocks;
-class TPartyBinding;
-
-class TFVLSlAll : public TDForm {
+class TFVLSlAll : public TFlagListPage {
     Q_OBJECT
 public:
     enum class TCommand { ClearAll, SetAll, Copy, Paste };
@@ -44,13 +41,11 @@ public:
 
     void UpdateTexts() override;
 
-    TLineBlocks* Blocks() const { return Lines; }
     QMenu* Popup() const { return Menu; }
     QAction* Command(TCommand command) const;
     void RunCommand(TCommand command);
 
 protected:
-    void BuildRows() override;
     void AfterReload() override;
 
 private:
@@ -61,10 +56,8 @@ private:
 
     void ShowCommands();
 
-    TLineBlocks* Lines;
     QMenu* Menu;
-    std::array<QAction*, 4> Commands{};
-    std::array<TPartyBinding*, 2> Parties{}; // of the line shown
+    std::array<QAction*, 4> Commands{}; // per TCommand
     std::optional<TClipboard> Clipboard;
 };
 
