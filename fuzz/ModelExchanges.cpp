@@ -7,8 +7,8 @@ namespace zelvo::fuzz {
 
 namespace {
 
-// Software generations on either side of every layout change the engine converts.
-constexpr std::array<std::uint16_t, 8> Versions = {0x0170, 0x0174, 0x0185, 0x0205, 0x0210, 0x0212, 0x0220, 0x0235};
+constexpr std::array<std::uint16_t, ModelCount> Versions = {0x0170, 0x0174, 0x0185, 0x0205,
+                                                            0x0210, 0x0212, 0x0220, 0x0235};
 
 sim::TExchangeSetup SmallExchange(std::uint16_t version) {
     return {.Version = version,

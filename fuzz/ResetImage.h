@@ -6,11 +6,19 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "config/TData.h"
 #include "engine/TTransferEngine.h"
 
 namespace zelvo::fuzz {
+
+// A table filled with one byte value. Under the address sanitizer a byte loop checks every
+// byte; one memset checks the range once.
+inline void Fill(Bytes table, std::uint8_t value) {
+    if (!table.empty())
+        std::memset(table.data(), value, table.size());
+}
 
 // The tables a factory reset keeps as a new image has them, no access granted and no operation
 // running. Enough before a read or a load, which reset everything else first.
@@ -18,9 +26,9 @@ inline void ClearExchangeTables(TData& data) {
     for (const TTableId id : {TTableId::CapacityHeader, TTableId::ExchangeIdentity, TTableId::ExchangeTypeInfo,
                               TTableId::ExchangeHardwareSlots, TTableId::PortStatus, TTableId::GsmModuleStatus,
                               TTableId::InternalLinePorts, TTableId::SystemPhonePorts, TTableId::ExternalLinePorts})
-        std::ranges::fill(data.Table(id), std::uint8_t{0});
-    std::ranges::fill(data.Table(TTableId::ExchangeInfo), std::uint8_t{0xFF});
-    std::ranges::fill(data.Table(TTableId::HardwareSlots), std::uint8_t{0xFF});
+        Fill(data.Table(id), 0);
+    Fill(data.Table(TTableId::ExchangeInfo), 0xFF);
+    Fill(data.Table(TTableId::HardwareSlots), 0xFF);
     data.SetProgramVersion();
     data.AccessLevel = Access::None;
     TTransferEngine& engine = data.Engine();
@@ -34,8 +42,28 @@ inline void ClearExchangeTables(TData& data) {
 // beside the point.
 inline void BlankImage(TData& data) {
     for (const TTableRow& row : TableCatalogue)
-        std::ranges::fill(data.Table(row.Id), std::uint8_t{0});
+        Fill(data.Table(row.Id), 0);
     ClearExchangeTables(data);
+}
+
+// Every table of from copied into to, with what the tables decide (versions) and the access
+// granted: a read image taken over at the cost of a copy. Anything an earlier run left staged
+// is dropped first.
+inline void CopyImage(const TData& from, TData& to) {
+    (void)to.FinishOlderLayouts();
+    for (const TTableRow& row : TableCatalogue) {
+        const ConstBytes source = from.Table(row.Id);
+        const Bytes target = to.Table(row.Id);
+        if (source.size() == target.size() && !source.empty())
+            std::memcpy(target.data(), source.data(), source.size()); // one check, not one per byte
+    }
+    to.UpdateVersion();
+    to.AccessLevel = from.AccessLevel;
+    to.IncompleteFrom = from.IncompleteFrom;
+    TTransferEngine& engine = to.Engine();
+    engine.SetMonitor(false, engine.MonitorFlags);
+    engine.State = EngineState::Idle;
+    engine.AutoClose = false;
 }
 
 // The whole image as a new one.

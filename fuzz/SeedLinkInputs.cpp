@@ -93,6 +93,12 @@ int main(int argc, char** argv) {
     Write(corpus / "transfer" / "write_factory.bin", factory);
     Write(corpus / "transfer" / "identify_full.bin", Script(2, 3, 16));
     Write(corpus / "transfer" / "identify_light.bin", Script(3, 5, 16));
+    // Windows: operation, model, start, width, then the model's answers.
+    Write(corpus / "transfer" / "read_window.bin", Script(5, 6, 300));
+    TBytes writeWindow = Script(6, 1, 300);
+    writeWindow[2] = 20;
+    writeWindow[3] = 7;
+    Write(corpus / "transfer" / "write_window.bin", writeWindow);
     TBytes monitor = Script(4, 6, 0);
     monitor.push_back(0x36);
     monitor.resize(monitor.size() + 200, 0);

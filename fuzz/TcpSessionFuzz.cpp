@@ -10,7 +10,6 @@
 // Every request sent must fit the request buffer.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "ModelExchanges.h"
@@ -65,9 +64,10 @@ void SendTwoPieces(TLinkSession& session, ConstBytes answer, std::size_t cut) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
     static fuzz::TFuzzHost host;
     fuzz::TFuzzInput input(bytes, size);
-    static std::optional<sim::TExchangeModel> model;
-    model = fuzz::ModelExchange(input.Byte());
-    fuzz::TScriptedAnswers exchange(*model, input);
+    // A copy that lives only for the run, so that every allocation of a run is freed by its
+    // end and the fuzzer's leak check (an input run again when they do not balance) stays quiet.
+    sim::TExchangeModel model = fuzz::ModelExchange(input.Byte());
+    fuzz::TScriptedAnswers exchange(model, input);
 
     TData& data = FreshImage(host);
     TTcpWire wire;

@@ -1,8 +1,7 @@
 // Display orders of internal lines and virtual ports by their numbers.
 #include <algorithm>
-#include <numeric>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "config/Symbols.h"
 #include "config/TData.h"
@@ -32,19 +31,20 @@ std::uint64_t SortKey(ConstBytes number, std::size_t index) {
 
 template <std::size_t N>
 void SortByNumbers(std::array<std::uint8_t, N>& order, std::size_t count, const TData& data, TTableId numbers) {
+    static_assert(N <= 256, "a line index fits the key's lowest byte");
     order.fill(0);
+    // The line's own index in the lowest byte (below every symbol) makes keys unique, so equal
+    // numbers keep line order and a plain sort of the keys is stable: the result never depends
+    // on the sort's whims. Lines mostly stand in order already (factory numbers do), and then
+    // there is nothing to sort.
     std::array<std::uint64_t, N> keys{};
-    std::vector<std::uint8_t> indexes(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = SortKey(data.Record(numbers, i), i);
-        indexes[i] = static_cast<std::uint8_t>(i);
-    }
-    // Equal numbers keep line order, so the result never depends on the sort's whims. Lines
-    // mostly stand in order already (factory numbers do), and then there is nothing to sort.
-    const auto byKey = [&](std::uint8_t a, std::uint8_t b) { return keys[a] < keys[b]; };
-    if (!std::ranges::is_sorted(indexes, byKey))
-        std::ranges::stable_sort(indexes, byKey);
-    std::ranges::copy(indexes, order.begin());
+    for (std::size_t i = 0; i < count; ++i)
+        keys[i] = SortKey(data.Record(numbers, i), i) | i;
+    const auto used = std::span(keys).first(count);
+    if (!std::ranges::is_sorted(used))
+        std::ranges::sort(used);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = static_cast<std::uint8_t>(keys[i] & 0xFF);
 }
 
 } // namespace

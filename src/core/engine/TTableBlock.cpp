@@ -28,13 +28,17 @@ std::size_t TTableBlock::PartCount(const TBlockCall& call) const {
 }
 
 TPartCount TTableBlock::PartsToCarry(const TBlockCall& call) const {
+    return CountParts(call, [&](std::size_t part) { return HasPart(call, part); });
+}
+
+TPartCount TTableBlock::CountParts(const TBlockCall& call, const std::function<bool(std::size_t)>& hasPart) const {
     TPartCount parts;
     if (!Moves(call))
         return parts;
     // A block may leave parts out below its bound.
     const std::size_t bound = PartBound(call);
     for (std::size_t part = 0; part < bound; ++part)
-        if (HasPart(call, part)) {
+        if (hasPart(part)) {
             ++parts.Count;
             if (part <= call.Part)
                 parts.Position = parts.Count;

@@ -4,6 +4,7 @@
 // image's override the hooks.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "config/TableCatalogue.h"
@@ -59,6 +60,9 @@ protected:
     // this request; empty when its payload is ours to take.
     std::optional<int> AnswerHeaderResult(const TBlockCall& call, ConstBytes answer) const;
     std::size_t PartCount(const TBlockCall& call) const;
+    // The parts to carry, with hasPart(p) standing for HasPart(call, p): for blocks that can
+    // answer for all parts at once more cheaply than part by part.
+    TPartCount CountParts(const TBlockCall& call, const std::function<bool(std::size_t)>& hasPart) const;
     std::size_t ImagePartOffset(std::size_t part) const;
     std::size_t ImagePartSize(const TBlockCall& call, std::size_t part) const;
     std::size_t CarriedSize() const;

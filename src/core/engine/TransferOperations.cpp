@@ -24,6 +24,11 @@ bool ReadConfiguration(TData& data, TOperationRunner& runner) {
     const TModalResult result =
         runner.RunTransferDialog(data, {engine.Text(2001), "", DialogStyle::WithProgress, 1, {}});
     engine.AutoClose = false;
+    return FinishRead(data, runner, result == TModalResult::OK);
+}
+
+bool FinishRead(TData& data, TOperationRunner& runner, bool whole) {
+    const TTransferEngine& engine = data.Engine();
     if (!data.FinishOlderLayouts())
         runner.ShowMessage(engine.Text(2011), engine.Text(2053), TMessageIcon::Warning);
     if (const std::size_t lost = LostRouteNames(data); lost > 0)
@@ -35,7 +40,6 @@ bool ReadConfiguration(TData& data, TOperationRunner& runner) {
     data.SortInternalLines();
     data.SortVirtualPorts();
     data.Normalise();
-    const bool whole = result == TModalResult::OK;
     data.IncompleteFrom = whole ? -1 : std::clamp(engine.SequenceIndex, Sequence::ReadFirst, Sequence::ReadEnd - 1);
     return whole;
 }

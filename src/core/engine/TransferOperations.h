@@ -15,6 +15,11 @@ class TData;
 // incomplete from the block the read stopped at.
 bool ReadConfiguration(TData& data, TOperationRunner& runner);
 
+// What a read does once its blocks have stopped coming, whatever it received: the older
+// layouts placed, the image put in its current form and order, and, unless whole, the block
+// it stopped at kept as where the image is incomplete. Returns whole.
+bool FinishRead(TData& data, TOperationRunner& runner, bool whole);
+
 // Whether a read that did not go through received any table at all (one that ended while
 // the exchange was still being identified leaves nothing worth keeping).
 bool ReadReceivedTables(const TData& data);

@@ -12,10 +12,13 @@ namespace {
 
 constexpr std::uint8_t None = 0xFF;
 
-// Copies older[from .. from + count) to target[to ..], as far as the older bytes arrived.
+// Copies older[from .. from + count) to target[to ..], as far as the older bytes arrived (and
+// never past the target). One copy rather than a byte loop: an older file takes thousands.
 void Take(Bytes target, std::size_t to, ConstBytes older, std::size_t from, std::size_t count) {
-    for (std::size_t i = 0; i < count && from + i < older.size(); ++i)
-        target[to + i] = older[from + i];
+    if (from >= older.size() || to >= target.size())
+        return;
+    const std::size_t n = std::min({count, older.size() - from, target.size() - to});
+    std::copy_n(older.begin() + static_cast<std::ptrdiff_t>(from), n, target.begin() + static_cast<std::ptrdiff_t>(to));
 }
 
 void Pack(Bytes list) {

@@ -2,6 +2,7 @@
 // part that no entry reaches. Software before effective 2.08 gets its entries in the older
 // form it reads.
 #include <algorithm>
+#include <bitset>
 
 #include "config/ShortDialConversion.h"
 #include "config/TData.h"
@@ -19,21 +20,26 @@ constexpr std::size_t PoolParts = 66;
 constexpr long LongestEntryReach = 81;
 constexpr std::uint16_t EveryPartUpTo = 0x0147;
 
-bool PartInUse(const TData& data, std::size_t part) {
-    const long low = static_cast<long>(PoolPart * part) - LongestEntryReach;
-    const long high = static_cast<long>(PoolPart * part + PoolPart - 1);
-    auto reaches = [&](std::uint16_t offset) { return offset != 0xFFFF && offset >= low && offset <= high; };
+// The parts some entry reaches, in one pass over the entries: counting the parts of a block
+// asks for every part, and a pass per part made that the dearest step of a whole read.
+std::bitset<PoolParts> PartsInUse(const TData& data) {
+    std::bitset<PoolParts> used;
+    auto mark = [&used](std::uint16_t offset) {
+        if (offset == 0xFFFF)
+            return;
+        const std::size_t last = std::min<std::size_t>((offset + LongestEntryReach) / PoolPart, PoolParts - 1);
+        for (std::size_t part = offset / PoolPart; part <= last; ++part)
+            used.set(part);
+    };
     const auto common = data.Table(TTableId::CommonSpeedDialIndex);
-    for (std::size_t i = 0; i < common.size(); i += 2)
-        if (reaches(GetBe16(common, i)))
-            return true;
+    for (std::size_t i = 0; i + 1 < common.size(); i += 2)
+        mark(GetBe16(common, i));
     for (std::size_t p = 0; p < data.SystemPhoneCount(); ++p) {
         const auto phone = data.Record(TTableId::SystemPhones, p);
         for (std::size_t i = 0; i < 64; i += 2)
-            if (reaches(GetBe16(phone, i)))
-                return true;
+            mark(GetBe16(phone, i));
     }
-    return false;
+    return used;
 }
 
 class TSpeedDialPoolBlock : public TTableBlock {
@@ -45,7 +51,12 @@ public:
             return false;
         if (call.Mode == 1 && call.LayoutVersion() <= EveryPartUpTo)
             return true;
-        return PartInUse(call.Data, part);
+        return PartsInUse(call.Data).test(part);
+    }
+    TPartCount PartsToCarry(const TBlockCall& call) const override {
+        const std::bitset<PoolParts> used = PartsInUse(call.Data);
+        const bool everyPart = call.Mode == 1 && call.LayoutVersion() <= EveryPartUpTo;
+        return CountParts(call, [&](std::size_t part) { return everyPart || used.test(part); });
     }
     void WritePart(TBlockCall& call, std::size_t part, Bytes out) const override {
         if (call.EffectiveLayoutVersion() >= OlderShortDialBelow)
