@@ -241,6 +241,26 @@ TEST(TransferEngine, LineCountsThatDifferClearCapacitiesMatch) {
     f.SetExchangeSlot(9, 0x20);
     WriteConfiguration(f.Data, f.Runner);
     EXPECT_FALSE(f.Data.Engine().CapacitiesMatch);
+    EXPECT_FALSE(f.Runner.LastView->SecondEnabled()) << "no Synchro";
+}
+
+TEST(TransferEngine, SynchroTakesTheExchangesModulesAndTheWriteGoesOn) {
+    HardwareDifference f;
+    f.SetExchangeSlot(0, 0x03);
+    bool offered = false;
+    f.Runner.User = [&](TData&, test::TRecordingView& view) {
+        if (view.Layout().GridVisible) {
+            offered = view.SecondEnabled() && view.Layout().Second == TButtonRole::Synchro;
+            return TButtonRole::Synchro;
+        }
+        return view.Layout().First;
+    };
+    EXPECT_TRUE(WriteConfiguration(f.Data, f.Runner)) << "the image changed";
+    EXPECT_TRUE(offered);
+    EXPECT_TRUE(f.Model.WriteCompleted);
+    EXPECT_EQ(f.Data.Record(TTableId::HardwareSlots, 0)[1], 0x03);
+    EXPECT_TRUE(std::ranges::equal(f.Data.Table(TTableId::HardwareSlots), f.Model.Block(40)));
+    EXPECT_EQ(f.Data.Record(TTableId::InternalLinePorts, 0)[2], 0x03);
 }
 
 TEST(TransferEngine, TypeCheckResults) {

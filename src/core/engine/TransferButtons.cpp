@@ -1,6 +1,7 @@
 #include "engine/TransferButtons.h"
 
 #include "config/TData.h"
+#include "engine/AdoptExchangeHardware.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TTransferView.h"
 
@@ -25,6 +26,11 @@ TModalResult PressTransferButton(TData& data, TTransferView& view, TButtonRole r
         engine.State = EngineState::Skip;
         break;
     case TButtonRole::Synchro:
+        // The image takes the exchange's modules, and the block runs again to compare them.
+        AdoptExchangeHardware(data);
+        view.SetStyle(DialogStyle::CancelMessage, 1);
+        engine.State = EngineState::Build;
+        break;
     case TButtonRole::Help:
     case TButtonRole::Confirm:
     case TButtonRole::Cancel:

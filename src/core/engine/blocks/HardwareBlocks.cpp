@@ -61,10 +61,11 @@ int CompareHardware(TBlockCall& call) {
         return Result::BlockDone;
     if (TTransferView* view = engine.View()) {
         view->SetCaption(engine.Text(2032));
-        // Taking over the exchange's hardware (Synchro) needs the module operations; until
-        // they exist the difference style is offered without that button.
-        view->SetStyle(DialogStyle::Difference & ~DialogStyle::Synchro, 1);
+        view->SetStyle(DialogStyle::Difference, 1);
         view->SetGrid(rows);
+        // Taking over the exchange's modules keeps every line's records only when the line
+        // counts agree.
+        view->EnableButton(TButtonSlot::Second, engine.CapacitiesMatch);
         view->EnableButton(TButtonSlot::Third, !ignoreForbidden);
     }
     return Result::HardwareDiffers;
