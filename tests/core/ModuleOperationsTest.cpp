@@ -99,7 +99,8 @@ TEST(ModuleOperations, ReferencesFollowTheirLines) {
         // Lines 0 and 1 now stand behind the others: the old 2..5 are 0..3, the old 0, 1 are 4, 5.
         EXPECT_EQ(image.Name(4), "L0");
         EXPECT_EQ(image.Name(0), "L2");
-        EXPECT_TRUE(std::ranges::equal(image.Department(1).first(7), std::vector<std::uint8_t>{4, 5, 0, 1, 2, 3, 0xFF}));
+        EXPECT_TRUE(
+            std::ranges::equal(image.Department(1).first(7), std::vector<std::uint8_t>{4, 5, 0, 1, 2, 3, 0xFF}));
         EXPECT_EQ(image.Services(2)[4], 5); // the old line 4, forwarding to the old line 1
         EXPECT_EQ(image.Services(4)[5], 224);
         EXPECT_EQ(image.Data.Table(TTableId::RingingTables)[1], 4);
@@ -141,10 +142,10 @@ TEST(ModuleOperations, ReferencesFollowTheirLines) {
             ASSERT_TRUE(InsertModule(image.Data, slot, Internal));
         for (std::size_t slot = 10; slot < 19; ++slot)
             ASSERT_TRUE(InsertModule(image.Data, slot, External));
-        image.Phone(0)[64] = 18;   // internal line 18
-        image.Line(0)[41] = 0x91;  // external line 17
+        image.Phone(0)[64] = 18;  // internal line 18
+        image.Line(0)[41] = 0x91; // external line 17
         image.Data.Table(TTableId::Bundles)[0] = 0x90;
-        ASSERT_TRUE(MoveModule(image.Data, 0, 20)); // internal lines 0, 1 to the end
+        ASSERT_TRUE(MoveModule(image.Data, 0, 20));  // internal lines 0, 1 to the end
         ASSERT_TRUE(MoveModule(image.Data, 10, 21)); // external lines 0, 1 to the end
         EXPECT_EQ(image.Phone(0)[64], 16);
         EXPECT_EQ(image.Line(18)[41], 0x8F);
@@ -160,7 +161,8 @@ TEST(ModuleOperations, AdoptingTheExchangesHardware) {
     image.SetName(0, "plain");
     image.SetName(2, "phone");
     image.Services(0)[4] = 2;
-    std::ranges::copy(exchange.Data.Table(TTableId::CapacityHeader), image.Data.Table(TTableId::ExchangeIdentity).begin());
+    std::ranges::copy(exchange.Data.Table(TTableId::CapacityHeader),
+                      image.Data.Table(TTableId::ExchangeIdentity).begin());
     std::ranges::copy(exchange.Data.Table(TTableId::HardwareSlots),
                       image.Data.Table(TTableId::ExchangeHardwareSlots).begin());
     AdoptExchangeHardware(image.Data);
@@ -169,8 +171,8 @@ TEST(ModuleOperations, AdoptingTheExchangesHardware) {
     EXPECT_EQ(image.Services(2)[4], 0);
     EXPECT_EQ(image.Data.EmLineCount(), 4u);
     EXPECT_EQ(ReadName(image.Data.Record(TTableId::EmLines, 3).subspan(1, 14)), "E&M linka");
-    EXPECT_TRUE(std::ranges::equal(image.Data.Table(TTableId::HardwareSlots),
-                                   exchange.Data.Table(TTableId::HardwareSlots)));
+    EXPECT_TRUE(
+        std::ranges::equal(image.Data.Table(TTableId::HardwareSlots), exchange.Data.Table(TTableId::HardwareSlots)));
     EXPECT_TRUE(image.Data.Engine().ImageChanged);
 }
 
@@ -279,11 +281,11 @@ public:
 
     std::vector<std::uint8_t> LineTables() const {
         std::vector<std::uint8_t> bytes;
-        for (const TTableId id : {TTableId::InternalLines, TTableId::InternalLineServices, TTableId::InternalLineNumbers,
-                                  TTableId::InternalLineDdi, TTableId::SystemPhones, TTableId::ExternalLines,
-                                  TTableId::ExternalLineAccess, TTableId::EmLines, TTableId::GsmLines,
-                                  TTableId::IsdnLines, TTableId::IsdnLineAccess, TTableId::Departments,
-                                  TTableId::Bundles, TTableId::RingingTables, TTableId::CapacityHeader})
+        for (const TTableId id :
+             {TTableId::InternalLines, TTableId::InternalLineServices, TTableId::InternalLineNumbers,
+              TTableId::InternalLineDdi, TTableId::SystemPhones, TTableId::ExternalLines, TTableId::ExternalLineAccess,
+              TTableId::EmLines, TTableId::GsmLines, TTableId::IsdnLines, TTableId::IsdnLineAccess,
+              TTableId::Departments, TTableId::Bundles, TTableId::RingingTables, TTableId::CapacityHeader})
             bytes.insert(bytes.end(), Data.Table(id).begin(), Data.Table(id).end());
         return bytes;
     }

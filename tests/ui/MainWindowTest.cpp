@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
+#include "config/TDifConf.h"
 #include "config/TKonfigurace.h"
 #include "engine/BlockSequence.h"
 #include "engine/TTransferEngine.h"
@@ -298,6 +300,80 @@ TEST(MainWindow, FromExchangeAndToExchangeThroughTheWindow) {
     EXPECT_EQ(passwordDialogs, 2);
     EXPECT_GE(image.Engine().SequenceIndex, Sequence::WriteEnd);
     EXPECT_FALSE(m.Window->IsBusy());
+}
+
+// To exchange stops at the hardware difference grid when the image's modules differ from the
+// exchange's. With the line counts equal, Synchro takes over the exchange's modules and the write
+// finishes; with other counts it is not offered, and Cancel keeps the grid on screen in the
+// difference window until the next read.
+TEST(MainWindow, TheHardwareDifferenceGridOffersSynchroOrStaysOnScreen) {
+    const QStringList options = {"--software", "2.20", "--internal", "8",        "--external", "4",
+                                 "--seed",     "5",    "--no-udp",   "--no-pty", "--tcp-port", "0"};
+    test::TSimProcess sim(options);
+    ASSERT_TRUE(sim.Ready()) << sim.Errors().toStdString();
+    const sim::TExchangeModel model(sim::TExchangeSetup{.InternalLines = 8, .ExternalLines = 4, .Seed = 5});
+    const std::string supervisor = CodesToText(std::span(model.Block(0)).subspan(89, 4), 4);
+    MainWindow m("[Set]\r\nInterval=2\r\nTimeOut=400\r\n[Communic]\r\nLocal=1\r\nIPPort=" +
+                 std::to_string(sim.TcpPort()) + "\r\n");
+    TDataForm::ClosingDelayMs = 10;
+    const auto answerPassword = [&] {
+        TModals::Answer<TDataForm>([&](TDataForm& form) {
+            form.UserList()->setCurrentIndex(1);
+            form.PasswordEdit()->setText(QString::fromStdString(supervisor));
+            form.Button(TButtonSlot::First)->click();
+        });
+    };
+    // The write dialog: when the grid shows, note whether Synchro is offered and press a button.
+    bool synchroOffered = false;
+    const auto atTheGrid = [&](TButtonSlot press) {
+        TModals::Watch<TDataForm>([&, press](TDataForm& form) {
+            auto* poll = new QTimer(&form);
+            QObject::connect(poll, &QTimer::timeout, &form, [&, press, poll] {
+                if (!form.DifferenceGrid()->isVisible())
+                    return;
+                poll->stop();
+                synchroOffered = form.Button(TButtonSlot::Second)->isVisible();
+                form.Button(synchroOffered || press != TButtonSlot::Second ? press : TButtonSlot::First)->click();
+            });
+            poll->start(1);
+        });
+    };
+    TModals::Watch<TDataForm>();
+    answerPassword();
+    m.Window->Import();
+    ASSERT_EQ(m.Window->ConfigurationWindows().size(), 1);
+    TKonfigurace* window = m.Window->ConfigurationWindows().front();
+    TData& image = window->Image();
+    const std::vector<std::uint8_t> exchangeSlots(image.Table(TTableId::HardwareSlots).begin(),
+                                                  image.Table(TTableId::HardwareSlots).end());
+
+    // Another variant of the same module: a "?" row, and Synchro.
+    image.Record(TTableId::HardwareSlots, 0)[1] ^= 0x01;
+    answerPassword();
+    atTheGrid(TButtonSlot::Second);
+    m.Window->Export();
+    EXPECT_TRUE(synchroOffered);
+    EXPECT_GE(image.Engine().SequenceIndex, Sequence::WriteEnd) << "the write went on";
+    EXPECT_TRUE(std::ranges::equal(image.Table(TTableId::HardwareSlots), exchangeSlots));
+    EXPECT_EQ(m.Window->DifferenceWindow(), nullptr);
+
+    // Other line counts: no Synchro; Cancel keeps the grid in the difference window.
+    image.Record(TTableId::HardwareSlots, 0)[1] ^= 0x01;
+    image.Table(TTableId::CapacityHeader)[4] = 2;
+    answerPassword();
+    atTheGrid(TButtonSlot::First);
+    m.Window->Export();
+    EXPECT_FALSE(synchroOffered);
+    ASSERT_NE(m.Window->DifferenceWindow(), nullptr);
+    EXPECT_TRUE(m.Window->DifferenceWindow()->isVisible());
+    EXPECT_EQ(m.Window->DifferenceWindow()->Grid()->rowCount(), 2);
+    EXPECT_EQ(m.Window->DifferenceWindow()->Grid()->item(1, 0)->text(), "?");
+
+    // The next read closes it.
+    TModals::Watch<TDataForm>();
+    answerPassword();
+    m.Window->Import();
+    EXPECT_EQ(m.Window->DifferenceWindow(), nullptr);
 }
 
 TEST(MainWindow, ARefusedPasswordClosesTheNewWindow) {

@@ -28,7 +28,7 @@ public:
     const TNLS& Texts() const override { return Nls; }
     std::chrono::system_clock::time_point Now() const override { return Clock; }
     void ShowHelpTopic(int topic) override { HelpTopics.push_back(topic); }
-    void ShowDifferences(const TGridRows& rows) override { Differences = rows; }
+    void ShowDifferences(const TGridRows& rows, const QFont&, const QPoint&) override { Differences = rows; }
 
     TNLS Nls;
     std::chrono::system_clock::time_point Clock;

@@ -115,4 +115,16 @@ void TMainForm::Export() {
     UpdateMenuItems();
 }
 
+void TMainForm::ShowDifferences(const TGridRows& rows, const QFont& font, const QPoint& position) {
+    CloseDifferenceWindow();
+    Differences = new TDifConf(this, Nls, rows, font);
+    Differences->move(position);
+    Differences->show();
+}
+
+void TMainForm::CloseDifferenceWindow() {
+    if (Differences)
+        delete Differences.data(); // at once: the next transfer's dialog stands where it stood
+}
+
 } // namespace zelvo

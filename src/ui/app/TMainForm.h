@@ -11,6 +11,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSize>
 #include <QTimer>
 #include <chrono>
@@ -20,6 +21,7 @@
 
 #include "app/TSettings.h"
 #include "config/TDialogHost.h"
+#include "config/TDifConf.h"
 #include "text/TNLS.h"
 
 class QActionGroup;
@@ -57,6 +59,10 @@ public:
     void LineNumbersChanged(std::span<const std::uint8_t> numbers) override;
     std::chrono::system_clock::time_point& UpdateStamp() override { return Stamp; }
     void ShowHelpTopic(int topic) override;
+    void ShowDifferences(const TGridRows& rows, const QFont& font, const QPoint& position) override;
+    void CloseDifferenceWindow() override;
+    // The difference window while it is open.
+    TDifConf* DifferenceWindow() const { return Differences; }
 
     // The site the work is for (chosen in the site directory).
     struct TSite {
@@ -173,6 +179,7 @@ private:
     std::uint8_t HoldFlags = 0;
     bool ModemSite = false;
     QString SiteName;
+    QPointer<TDifConf> Differences;
     QString SiteFolder;
     QString SiteTechnician;
     int UntitledCounter = 1;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "access/ServiceCodes.h"
+#include "config/DifferenceGrid.h"
 #include "config/TData.h"
 #include "config/TDialogHost.h"
 #include "engine/TransferButtons.h"
@@ -24,7 +25,6 @@ namespace zelvo {
 namespace {
 constexpr int DesignWidth = 494;
 constexpr int DesignHeight = 280;
-constexpr int DifferenceColumnWidths[5] = {46, 45, 31, 156, 158};
 QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -57,12 +57,7 @@ TDataForm::TDataForm(QWidget* owner, TDialogHost& host, TData* image) : QDialog(
     Code = new QLabel(this);
     Code->setStyleSheet("color: green; font-weight: bold;");
 
-    Grid = new QTableWidget(0, 5, this);
-    Grid->horizontalHeader()->hide();
-    Grid->verticalHeader()->hide();
-    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < 5; ++c)
-        Grid->setColumnWidth(c, DifferenceColumnWidths[c]);
+    Grid = MakeDifferenceGrid(this);
 
     Progress = new QProgressBar(this);
     Progress->setRange(0, 100);
@@ -205,20 +200,8 @@ void TDataForm::SetProgress(int position) {
 }
 
 void TDataForm::SetGrid(const TGridRows& rows) {
-    Grid->setRowCount(static_cast<int>(rows.size()));
-    for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        for (int c = 0; c < 5; ++c)
-            Grid->setItem(
-                r, c, new QTableWidgetItem(FromUtf8(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
-    // Module names and headings are longer in some languages: the columns take their texts'
-    // width, never less than the design widths, and the dialog widens to show them.
-    Grid->resizeColumnsToContents();
-    int wanted = 0;
-    for (int c = 0; c < 5; ++c) {
-        Grid->setColumnWidth(c, std::max(Grid->columnWidth(c) + 8, DifferenceColumnWidths[c]));
-        wanted += Grid->columnWidth(c);
-    }
-    Grid->resizeRowsToContents();
+    // The dialog widens to show the columns whole.
+    const int wanted = FillDifferenceGrid(Grid, rows);
     const int frame = 2 * Grid->frameWidth() + Grid->verticalScrollBar()->sizeHint().width();
     const int margins = layout() ? layout()->contentsMargins().left() + layout()->contentsMargins().right() : 0;
     if (wanted + frame + margins > width())
@@ -284,7 +267,7 @@ void TDataForm::Press(TButtonSlot slot) {
                     row[static_cast<std::size_t>(c)] = Grid->item(r, c) ? Grid->item(r, c)->text().toStdString() : "";
                 rows.push_back(row);
             }
-            Host.ShowDifferences(rows);
+            Host.ShowDifferences(rows, Grid->font(), pos());
         }
         done(static_cast<int>(TModalResult::Cancel));
         return;

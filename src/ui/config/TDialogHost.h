@@ -2,6 +2,9 @@
 // transfer dialog that exists, and offers help topics and the difference window to it.
 #pragma once
 
+#include <QFont>
+#include <QPoint>
+
 #include "engine/TEngineHost.h"
 #include "engine/TTransferView.h"
 
@@ -18,8 +21,8 @@ public:
     }
     // Opens a topic of the help in the current language.
     virtual void ShowHelpTopic(int /*topic*/) {}
-    // Keeps the hardware differences of a cancelled write on screen.
-    virtual void ShowDifferences(const TGridRows& /*rows*/) {}
+    // Keeps the hardware differences of a cancelled write on screen, where the dialog stood.
+    virtual void ShowDifferences(const TGridRows& /*rows*/, const QFont& /*font*/, const QPoint& /*position*/) {}
 
 private:
     TTransferView* CurrentView = nullptr;

@@ -10,7 +10,8 @@ constexpr TTableId None = TTableId::Count;
 
 constexpr std::array<TLineKindInfo, LineKindCount> Kinds = {{
     {TLineKind::Internal,
-     {TTableId::InternalLineNumbers, TTableId::InternalLineDdi, TTableId::InternalLines, TTableId::InternalLineServices},
+     {TTableId::InternalLineNumbers, TTableId::InternalLineDdi, TTableId::InternalLines,
+      TTableId::InternalLineServices},
      MaxInternalLines},
     {TLineKind::Phone, {TTableId::SystemPhones, None, None, None}, MaxSystemPhones},
     {TLineKind::External, {TTableId::ExternalLines, TTableId::ExternalLineAccess, None, None}, MaxExternalLines},

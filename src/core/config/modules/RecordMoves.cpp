@@ -51,7 +51,8 @@ void MoveInternalColumns(TData& data, const std::vector<int>& arrangement, std::
                 }
                 if (column.ValueOffset != 0)
                     SetBe16(record, column.ValueOffset + 2 * j,
-                            from == NewLine ? 0 : GetBe16(old, column.ValueOffset + 2 * static_cast<std::size_t>(from)));
+                            from == NewLine ? 0
+                                            : GetBe16(old, column.ValueOffset + 2 * static_cast<std::size_t>(from)));
             }
         }
     }

@@ -103,7 +103,8 @@ bool TModulePlan::Remove(std::size_t slot, TClipard* target) {
         const TLineKind kind = kinds.Kinds[i];
         std::vector<int>& lines = Lines[Index(kind)];
         const auto first = lines.begin() + static_cast<std::ptrdiff_t>(at[i]);
-        const auto last = lines.begin() + static_cast<std::ptrdiff_t>(std::min(at[i] + ModuleRecords(kind), lines.size()));
+        const auto last =
+            lines.begin() + static_cast<std::ptrdiff_t>(std::min(at[i] + ModuleRecords(kind), lines.size()));
         if (target)
             target->Lines[Index(kind)].assign(first, last);
         lines.erase(first, last);
