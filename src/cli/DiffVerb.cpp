@@ -49,7 +49,7 @@ std::string Cell(const TCompareText& text, const TNLS& texts) {
 int Print(const TCompareRows& rows, const TCliOptions& options, const TNLS& texts) {
     if (!options.Quiet)
         for (const TCompareRow& row : rows) {
-            const std::string line = Cell(row.Topic, texts) + "\t" + Cell(row.Record, texts) + "\t" +
+            const std::string line = Cell(CompareTopic(row.Table), texts) + "\t" + Cell(row.Record, texts) + "\t" +
                                      Cell(row.Field, texts) + "\t" + Cell(row.A, texts) + "\t" + Cell(row.B, texts) +
                                      "\n";
             std::fputs(line.c_str(), stdout);

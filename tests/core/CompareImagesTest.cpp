@@ -11,6 +11,7 @@
 #include "config/TData.h"
 #include "config/compare/CompareImages.h"
 #include "config/compare/CompareTexts.h"
+#include "config/compare/LineMatch.h"
 #include "config/fields/GlobalSettingsFields.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabel.h"
@@ -61,13 +62,14 @@ std::string Shown(const TCompareText& text) {
         return text.Literal;
     std::string shown = (text.Key.Section == TNlsSection::Common ? "C" : "T") + std::to_string(text.Key.Id);
     for (const std::string& arg : text.Args)
-        shown += "(" + arg + ")";
+        if (!arg.empty())
+            shown += "(" + arg + ")";
     return shown;
 }
 
 std::string Shown(const TCompareRow& row) {
-    return Shown(row.Topic) + "|" + Shown(row.Record) + "|" + Shown(row.Field) + "|" + Shown(row.A) + "|" +
-           Shown(row.B);
+    return Shown(CompareTopic(row.Table)) + "|" + Shown(row.Record) + "|" + Shown(row.Field) + "|" + Shown(row.A) +
+           "|" + Shown(row.B);
 }
 
 std::vector<std::string> Shown(const TCompareRows& rows) {
@@ -79,6 +81,32 @@ std::vector<std::string> Shown(const TCompareRows& rows) {
 
 std::string NumberOf(const TData& data, std::size_t line) {
     return ReadText(data, {InternalLineNumber::Number, line});
+}
+
+TEST(CompareImages, LinesMeetByNumberAndWhatIsLeftByPosition) {
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> A;
+        std::vector<std::string> B;
+        std::vector<std::string> Pairs; // "a-b", "-" for a line only on one side
+    };
+    const TCase cases[] = {
+        {"numbers that moved", {"11", "12", "13"}, {"13", "11", "12"}, {"0-1", "1-2", "2-0"}},
+        {"a new number at the same place", {"11", "12"}, {"11", "99"}, {"0-0", "1-1"}},
+        {"numbers given twice meet in line order", {"11", "11"}, {"11", "11"}, {"0-0", "1-1"}},
+        {"lines without numbers at other places", {"", "12"}, {"12", ""}, {"-1", "0-", "1-0"}},
+        {"a line more in B", {"11"}, {"11", "12"}, {"-1", "0-0"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TLineMatch match = MatchLines(c.A, c.B);
+        std::vector<std::string> pairs;
+        for (const TLineMatch::TPair& pair : match.Pairs)
+            pairs.push_back((pair.A >= 0 ? std::to_string(pair.A) : "") + "-" +
+                            (pair.B >= 0 ? std::to_string(pair.B) : ""));
+        std::ranges::sort(pairs);
+        EXPECT_EQ(pairs, c.Pairs);
+    }
 }
 
 // What the write of the exchange then gives back, for the software generations whose layouts

@@ -39,16 +39,8 @@ std::string Number(std::size_t value) {
 } // namespace
 
 void TComparison::CompareInternalLines() {
-    // In the order of A's numbers, then the lines only B has in the order of B's.
-    for (const std::uint8_t line : ImageOf(0).InternalLineOrder)
-        if (line < Lines.PairOfA.size())
-            CompareLinePair(Lines.Pairs[static_cast<std::size_t>(Lines.PairOfA[line])]);
-    for (const std::uint8_t line : ImageOf(1).InternalLineOrder)
-        if (line < Lines.PairOfB.size()) {
-            const TLineMatch::TPair& pair = Lines.Pairs[static_cast<std::size_t>(Lines.PairOfB[line])];
-            if (pair.A < 0)
-                CompareLinePair(pair);
-        }
+    for (const int pair : PairsInOrder(Lines, ImageOf(0).InternalLineOrder, ImageOf(1).InternalLineOrder))
+        CompareLinePair(Lines.Pairs[static_cast<std::size_t>(pair)]);
 }
 
 void TComparison::CompareLinePair(const TLineMatch::TPair& pair) {
@@ -82,7 +74,7 @@ void TComparison::CompareLinePair(const TLineMatch::TPair& pair) {
         const bool inB = InDepartment(ImageOf(1), d, pair.B);
         if (inA != inB)
             Add({TTableId::Departments, label, pair.A, pair.B}, -1,
-                TCompareText::Text(CompareText::DepartmentN, {Number(d + 1)}), YesNo(inA), YesNo(inB));
+                TCompareText::Text(CompareText::DepartmentN, Number(d + 1)), YesNo(inA), YesNo(inB));
     }
     CompareLineColumns(pair, label);
 }
@@ -116,9 +108,8 @@ void TComparison::CompareLineColumns(const TLineMatch::TPair& pair, const TCompa
                 if (inA == inB)
                     continue;
                 Add(place, -1,
-                    kind.Sets == 1
-                        ? TCompareText::Text(CompareText::LineAccess, {Number(other + 1)})
-                        : TCompareText::Text(CompareText::LineMsnAccess, {Number(other + 1), Number(set + 1)}),
+                    kind.Sets == 1 ? TCompareText::Text(CompareText::LineAccess, Number(other + 1))
+                                   : TCompareText::Text(CompareText::LineMsnAccess, Number(other + 1), Number(set + 1)),
                     YesNo(inA), YesNo(inB));
             }
             if (kind.CounterAt == 0)
@@ -126,7 +117,7 @@ void TComparison::CompareLineColumns(const TLineMatch::TPair& pair, const TCompa
             const std::uint16_t unitsA = GetBe16(recordA, kind.CounterAt + 2 * static_cast<std::size_t>(pair.A));
             const std::uint16_t unitsB = GetBe16(recordB, kind.CounterAt + 2 * static_cast<std::size_t>(pair.B));
             if (unitsA != unitsB)
-                Add(place, -1, TCompareText::Text(CompareText::LineUnits, {Number(other + 1)}),
+                Add(place, -1, TCompareText::Text(CompareText::LineUnits, Number(other + 1)),
                     TCompareText::Plain(Number(unitsA)), TCompareText::Plain(Number(unitsB)));
         }
     }

@@ -36,7 +36,6 @@ void TComparison::ComparePositional(const std::vector<TTableId>& tables, std::si
 }
 
 void TComparison::CompareVirtualLines() {
-    // In the order of A's numbers, then the ports whose number only B has, in B's order.
     const auto compare = [&](const TLineMatch::TPair& pair) {
         const int side = pair.A >= 0 ? 0 : 1;
         const TCompareText label = TCompareText::Plain(VirtualLabelOf(side, side == 0 ? pair.A : pair.B));
@@ -50,13 +49,8 @@ void TComparison::CompareVirtualLines() {
                               ImageOf(0).Record(table, static_cast<std::size_t>(pair.A)),
                               ImageOf(1).Record(table, static_cast<std::size_t>(pair.B)));
     };
-    for (const std::uint8_t port : ImageOf(0).VirtualPortOrder)
-        compare(VirtualPorts.Pairs[static_cast<std::size_t>(VirtualPorts.PairOfA[port])]);
-    for (const std::uint8_t port : ImageOf(1).VirtualPortOrder) {
-        const TLineMatch::TPair& pair = VirtualPorts.Pairs[static_cast<std::size_t>(VirtualPorts.PairOfB[port])];
-        if (pair.A < 0)
-            compare(pair);
-    }
+    for (const int pair : PairsInOrder(VirtualPorts, ImageOf(0).VirtualPortOrder, ImageOf(1).VirtualPortOrder))
+        compare(VirtualPorts.Pairs[static_cast<std::size_t>(pair)]);
 }
 
 } // namespace zelvo

@@ -106,7 +106,7 @@ void TComparison::CompareSlots() {
     for (std::size_t s = 0; s < SlotCount; ++s) {
         const ConstBytes a = ImageOf(0).Record(TTableId::HardwareSlots, s);
         const ConstBytes b = ImageOf(1).Record(TTableId::HardwareSlots, s);
-        const TPlace place{TTableId::HardwareSlots, TCompareText::Text(CompareText::SlotN, {Number(s + 1)}),
+        const TPlace place{TTableId::HardwareSlots, TCompareText::Text(CompareText::SlotN, Number(s + 1)),
                            static_cast<int>(s), static_cast<int>(s)};
         const bool same = IsEmptySlot(a) == IsEmptySlot(b) && (IsEmptySlot(a) || a[1] == b[1]);
         if (!same) {
@@ -122,7 +122,7 @@ void TComparison::CompareSlots() {
                 Add(place, -1, TCompareText::Text(textId), TCompareText::Plain(Number(a[offset])),
                     TCompareText::Plain(Number(b[offset])));
         if (a[3] != b[3])
-            Add(place, -1, TCompareText::Text(CompareText::ByteN, {"3"}), TCompareText::Plain(Number(a[3])),
+            Add(place, -1, TCompareText::Text(CompareText::ByteN, "3"), TCompareText::Plain(Number(a[3])),
                 TCompareText::Plain(Number(b[3])));
     }
 }
@@ -154,7 +154,7 @@ void TComparison::CompareDepartmentOrder() {
         std::sort(sortedB.begin(), sortedB.end(), byKey);
         if (sortedA == sortedB)
             Add({TTableId::Departments, TCompareText::Plain({})}, -1,
-                TCompareText::Text(CompareText::DepartmentOrder, {Number(d + 1)}), TCompareText::Plain(shown[0]),
+                TCompareText::Text(CompareText::DepartmentOrder, Number(d + 1)), TCompareText::Plain(shown[0]),
                 TCompareText::Plain(shown[1]));
     }
 }
@@ -181,14 +181,14 @@ void TComparison::CompareRinging() {
         const TPlace place{TTableId::RingingTables, TCompareText::Plain(Number(e + 1)), static_cast<int>(e),
                            static_cast<int>(e)};
         if (kindA != kindB)
-            Add(place, -1, TCompareText::Text(CompareText::ByteN, {"0"}), TCompareText::Plain(Number(kindA)),
+            Add(place, -1, TCompareText::Text(CompareText::ByteN, "0"), TCompareText::Plain(Number(kindA)),
                 TCompareText::Plain(Number(kindB)));
         const std::uint8_t valueA = a[2 * e + 1];
         const std::uint8_t valueB = b[2 * e + 1];
         const TRef refA = RingingRef(0, kindA, valueA);
         const TRef refB = RingingRef(1, kindB, valueB);
         if (refA != refB)
-            Add(place, -1, TCompareText::Text(CompareText::ByteN, {"1"}), RefShown(0, valueA, refA),
+            Add(place, -1, TCompareText::Text(CompareText::ByteN, "1"), RefShown(0, valueA, refA),
                 RefShown(1, valueB, refB));
     }
 }

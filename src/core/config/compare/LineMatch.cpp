@@ -44,4 +44,27 @@ TLineMatch MatchLines(const std::vector<std::string>& numbersA, const std::vecto
     return match;
 }
 
+std::vector<int> PairsInOrder(const TLineMatch& match, std::span<const std::uint8_t> orderA,
+                              std::span<const std::uint8_t> orderB) {
+    std::vector<int> pairs;
+    pairs.reserve(match.Pairs.size());
+    std::vector<bool> taken(match.Pairs.size(), false);
+    const auto take = [&](int pair) {
+        if (!taken[static_cast<std::size_t>(pair)]) {
+            taken[static_cast<std::size_t>(pair)] = true;
+            pairs.push_back(pair);
+        }
+    };
+    const auto walk = [&](std::span<const std::uint8_t> order, const std::vector<int>& pairOf) {
+        for (const std::uint8_t line : order.first(std::min(order.size(), pairOf.size())))
+            if (line < pairOf.size())
+                take(pairOf[line]);
+        for (const int pair : pairOf)
+            take(pair);
+    };
+    walk(orderA, match.PairOfA);
+    walk(orderB, match.PairOfB);
+    return pairs;
+}
+
 } // namespace zelvo

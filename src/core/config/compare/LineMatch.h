@@ -3,6 +3,8 @@
 // is matched by position (lines without a number, and a line that only got a new number).
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,10 @@ struct TLineMatch {
 
 // numbersA and numbersB hold one number per line in use; an empty number matches no other.
 TLineMatch MatchLines(const std::vector<std::string>& numbersA, const std::vector<std::string>& numbersB);
+
+// The pairs in the order a person reads them: A's display order, then the lines only B has in
+// B's. An order may be stale or hold more entries than lines; every pair still comes once.
+std::vector<int> PairsInOrder(const TLineMatch& match, std::span<const std::uint8_t> orderA,
+                              std::span<const std::uint8_t> orderB);
 
 } // namespace zelvo

@@ -1,6 +1,7 @@
-// A difference between two configuration images: what it concerns (topic, record, field) and
-// the two values. Rows come grouped by topic, in the order the comparison makes them; the
-// editor topic lets a window open the page that edits the row's field.
+// A difference between two configuration images: what it concerns (the table, whose topic
+// CompareTopic gives, the record, the field) and the two values. Rows come grouped by table,
+// in the order the comparison makes them; the editor topic lets a window open the page that
+// edits the row's field.
 #pragma once
 
 #include <vector>
@@ -17,7 +18,6 @@ struct TCompareRow {
     // table has no records or the record is only on the other side.
     int RecordA = -1;
     int RecordB = -1;
-    TCompareText Topic;
     TCompareText Record;
     TCompareText Field;
     TCompareText A;
@@ -25,5 +25,8 @@ struct TCompareRow {
 };
 
 using TCompareRows = std::vector<TCompareRow>;
+
+// The topic a table's rows stand under: the title of the block that carries it.
+TCompareText CompareTopic(TTableId table);
 
 } // namespace zelvo

@@ -15,12 +15,14 @@ class TNLS;
 
 struct TCompareText {
     TTextKey Key{};                // Key.Id 0: the literal stands alone
-    std::vector<std::string> Args; // the values of the text's numbered places
+    std::vector<std::string> Args; // the values of the text's places %1, %2
     std::string Literal;
 
     static TCompareText Plain(std::string literal) { return {{}, {}, std::move(literal)}; }
-    static TCompareText Text(int id, std::vector<std::string> args = {}) {
-        return {{TNlsSection::Texty, id}, std::move(args), {}};
+    static TCompareText Text(int id) { return {{TNlsSection::Texty, id}, {}, {}}; }
+    static TCompareText Text(int id, std::string first) { return {{TNlsSection::Texty, id}, {std::move(first)}, {}}; }
+    static TCompareText Text(int id, std::string first, std::string second) {
+        return {{TNlsSection::Texty, id}, {std::move(first), std::move(second)}, {}};
     }
     static TCompareText Caption(int tag) { return {{TNlsSection::Common, tag}, {}, {}}; }
 

@@ -45,6 +45,12 @@ std::string FieldValue(const TField& field, ConstBytes bytes) {
 
 } // namespace
 
+TCompareText CompareTopic(TTableId table) {
+    if (table == TTableId::CapacityHeader)
+        return TCompareText::Text(CompareText::CapacityHeader);
+    return TCompareText::Text(CompareText::BlockTitleBase + TableRow(table).BlockId);
+}
+
 TComparison::TComparison(const TData& a, const TData& b) : Sides{{{&a, {}, {}, {}, {}}, {&b, {}, {}, {}, {}}}} {
     for (TSide& side : Sides) {
         const TData& image = *side.Image;
@@ -65,12 +71,8 @@ TComparison::TComparison(const TData& a, const TData& b) : Sides{{{&a, {}, {}, {
 }
 
 void TComparison::Add(const TPlace& place, int editorTopic, TCompareText field, TCompareText a, TCompareText b) {
-    const TTableRow& row = TableRow(place.Table);
-    TCompareText topic = place.Table == TTableId::CapacityHeader
-                             ? TCompareText::Text(CompareText::CapacityHeader)
-                             : TCompareText::Text(CompareText::BlockTitleBase + row.BlockId);
-    Rows.push_back({place.Table, editorTopic, place.RecordA, place.RecordB, std::move(topic), place.Record,
-                    std::move(field), std::move(a), std::move(b)});
+    Rows.push_back({place.Table, editorTopic, place.RecordA, place.RecordB, place.Record, std::move(field),
+                    std::move(a), std::move(b)});
 }
 
 void TComparison::AddOnlyIn(const TPlace& place, int side, int editorTopic, std::string shown) {
@@ -83,12 +85,12 @@ TCompareText TComparison::FieldName(const TPlace& place, std::size_t offset, con
         return {named->Name, {}, {}};
     const std::size_t width = named ? named->Field.Width : 1;
     if (width == 1)
-        return TCompareText::Text(CompareText::ByteN, {Decimal(static_cast<unsigned>(offset))});
+        return TCompareText::Text(CompareText::ByteN, Decimal(static_cast<unsigned>(offset)));
     // A field that is the whole record needs no name beside the record's.
     if (width == RecordLayout(place.Table).Size)
         return TCompareText::Plain({});
-    return TCompareText::Text(CompareText::BytesNtoM, {Decimal(static_cast<unsigned>(offset)),
-                                                       Decimal(static_cast<unsigned>(offset + width - 1))});
+    return TCompareText::Text(CompareText::BytesNtoM, Decimal(static_cast<unsigned>(offset)),
+                              Decimal(static_cast<unsigned>(offset + width - 1)));
 }
 
 void TComparison::CompareRecord(const TPlace& place, ConstBytes a, ConstBytes b) {
