@@ -10,7 +10,11 @@ namespace zelvo::cli {
 namespace {
 
 constexpr TVerbSet LinkVerbs = VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Identify);
-constexpr TVerbSet PasswordVerbs = VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Convert);
+// diff compares with an exchange when it is given a link instead of its second file.
+constexpr TVerbSet OptionalLinkVerbs = VerbBit(TVerb::Diff);
+constexpr TVerbSet LinkOptionVerbs = LinkVerbs | OptionalLinkVerbs;
+constexpr TVerbSet PasswordVerbs =
+    VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Convert) | VerbBit(TVerb::Diff);
 constexpr TVerbSet EveryVerb = ~0u;
 
 const TCliVerbRow Verbs[] = {
@@ -19,6 +23,7 @@ const TCliVerbRow Verbs[] = {
     {"identify", TVerb::Identify, "LINK"},
     {"info", TVerb::Info, "FILE.cfg"},
     {"convert", TVerb::Convert, "IN OUT.cfg [--password PWD] [--supervisor]"},
+    {"diff", TVerb::Diff, "A B | A LINK [--quiet] [--password PWD] [--supervisor]"},
 };
 
 // HOST:PORT as the address of the transport.
@@ -94,6 +99,11 @@ bool StoreSupervisor(const TCliOptionRow&, const std::string&, TCliOptions& opti
     return true;
 }
 
+bool StoreQuiet(const TCliOptionRow&, const std::string&, TCliOptions& options, std::string&) {
+    options.Quiet = true;
+    return true;
+}
+
 std::vector<TCliOptionRow> MakeOptions() {
     using G = TCliOptionGroup;
     const TLinkSettings defaults;
@@ -107,23 +117,26 @@ std::vector<TCliOptionRow> MakeOptions() {
         return row;
     };
     return {
-        {"tcp", 0, "HOST:PORT", "the exchange's address on TCP", G::Link, LinkVerbs, StoreAddress<TTransportCode::Tcp>},
-        {"udp", 0, "HOST:PORT", "the exchange's address on UDP", G::Link, LinkVerbs, StoreAddress<TTransportCode::Udp>},
+        {"tcp", 0, "HOST:PORT", "the exchange's address on TCP", G::Link, LinkOptionVerbs,
+         StoreAddress<TTransportCode::Tcp>},
+        {"udp", 0, "HOST:PORT", "the exchange's address on UDP", G::Link, LinkOptionVerbs,
+         StoreAddress<TTransportCode::Udp>},
         {"serial", 0, "DEVICE[:BAUD,P,D,S]", "a serial line (default " + std::string(DefaultSerialSettings) + ")",
-         G::Link, LinkVerbs, StoreSerial},
+         G::Link, LinkOptionVerbs, StoreSerial},
         numbered({"interval", 0, "MS", "poll interval (default " + std::to_string(defaults.Interval) + ")",
-                  G::LinkTuning, LinkVerbs, StoreNumber<&TLinkSettings::Interval>},
+                  G::LinkTuning, LinkOptionVerbs, StoreNumber<&TLinkSettings::Interval>},
                  1, 10'000),
         numbered({"timeout", 0, "MS",
                   "answer time-out (default " + std::to_string(defaults.TimeOut) + ", on UDP " +
                       std::to_string(defaults.TimeOutUdp) + ")",
-                  G::LinkTuning, LinkVerbs, StoreNumber<&TLinkSettings::TimeOut, &TLinkSettings::TimeOutUdp>},
+                  G::LinkTuning, LinkOptionVerbs, StoreNumber<&TLinkSettings::TimeOut, &TLinkSettings::TimeOutUdp>},
                  1, 600'000),
         numbered({"retries", 0, "N",
                   "repetitions of an unanswered request (default " + std::to_string(defaults.MaxError) + ")",
-                  G::LinkTuning, LinkVerbs, StoreNumber<&TLinkSettings::MaxError>},
+                  G::LinkTuning, LinkOptionVerbs, StoreNumber<&TLinkSettings::MaxError>},
                  0, 1000),
-        {"trace", 0, "FILE", "append the serial link's Out:/Inp: lines to FILE", G::LinkTuning, LinkVerbs, StoreTrace},
+        {"trace", 0, "FILE", "append the serial link's Out:/Inp: lines to FILE", G::LinkTuning, LinkOptionVerbs,
+         StoreTrace},
         {"out", 0, "FILE.cfg", "the file a read saves the configuration to", G::Files, VerbBit(TVerb::Read),
          StoreFile<&TCliOptions::Out>},
         {"in", 0, "FILE.cfg", "the configuration file a write sends", G::Files, VerbBit(TVerb::Write),
@@ -133,6 +146,8 @@ std::vector<TCliOptionRow> MakeOptions() {
         {"password-file", 0, "FILE", "a file whose first line is the password", G::Password, PasswordVerbs,
          StoreFile<&TCliOptions::PasswordFile>},
         {"supervisor", 0, "", "the password is the supervisor's", G::Password, PasswordVerbs, StoreSupervisor},
+        {"quiet", 'q', "", "print no differences: the exit code tells whether there are any", G::Output,
+         VerbBit(TVerb::Diff), StoreQuiet},
         command({"help", 'h', "", "show this help", G::Program, EveryVerb, nullptr}, TVerb::Help),
         command({"version", 'V', "", "show the version", G::Program, EveryVerb, nullptr}, TVerb::Version),
     };
@@ -163,6 +178,10 @@ bool TakesPassword(TVerb verb) {
 
 bool TakesLink(TVerb verb) {
     return (LinkVerbs & VerbBit(verb)) != 0;
+}
+
+bool MayTakeLink(TVerb verb) {
+    return (OptionalLinkVerbs & VerbBit(verb)) != 0;
 }
 
 } // namespace zelvo::cli

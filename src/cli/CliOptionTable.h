@@ -24,7 +24,7 @@ struct TCliVerbRow {
 };
 
 // Where the help lists an option.
-enum class TCliOptionGroup : unsigned char { Link, LinkTuning, Files, Password, Program };
+enum class TCliOptionGroup : unsigned char { Link, LinkTuning, Files, Password, Output, Program };
 
 struct TCliOptionRow;
 // Stores a value given to the option; false, with the reason in error, for a value it cannot use.
@@ -53,6 +53,8 @@ std::span<const TCliOptionRow> CliOptionRows();
 bool TakesPassword(TVerb verb);
 // Whether the command needs a link, one option of the Link group.
 bool TakesLink(TVerb verb);
+// Whether the command may be given a link in place of a file.
+bool MayTakeLink(TVerb verb);
 // The option of the name, long or short, without dashes; null for none.
 const TCliOptionRow* CliOptionNamed(std::string_view name);
 

@@ -9,6 +9,9 @@ inline constexpr int TransferFailed = 1; // the link could not be opened or the 
 inline constexpr int Usage = 2;
 inline constexpr int AccessRefused = 3;
 inline constexpr int FileError = 4;
+// diff: the configurations differ (1) and the exchange could not be read (5).
+inline constexpr int Differ = 1;
+inline constexpr int ExchangeNotRead = 5;
 } // namespace Exit
 
 } // namespace zelvo::cli

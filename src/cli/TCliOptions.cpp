@@ -53,6 +53,10 @@ std::string TokenError(const QCommandLineParser& parser, std::span<const std::st
 // What the command needs once every option has been taken.
 bool Complete(const TCliOptions& options, std::string_view verb, int links, std::string& error) {
     const std::string name(verb);
+    if (MayTakeLink(options.Verb) && links > 1) {
+        error = "give one link only";
+        return false;
+    }
     if (TakesLink(options.Verb) && links != 1) {
         error = links == 0 ? name + " needs a link: --tcp HOST:PORT, --udp HOST:PORT or --serial DEVICE"
                            : "give one link only";
@@ -66,12 +70,19 @@ bool Complete(const TCliOptions& options, std::string_view verb, int links, std:
         error = "write needs --in FILE.cfg";
         return false;
     }
-    const std::size_t files = options.Verb == TVerb::Info ? 1 : options.Verb == TVerb::Convert ? 2 : 0;
+    // diff compares two files, or one file with the exchange at the end of its link.
+    const std::size_t files = options.Verb == TVerb::Info      ? 1
+                              : options.Verb == TVerb::Convert ? 2
+                              : options.Verb == TVerb::Diff    ? 2 - static_cast<std::size_t>(links)
+                                                               : 0;
     if (options.Files.size() != files) {
         if (files == 0)
             error = "unexpected argument \"" + options.Files.front() + "\"";
         else if (options.Files.size() < files)
-            error = options.Verb == TVerb::Info ? "info needs a file" : "convert needs an input and an output file";
+            error = options.Verb == TVerb::Info      ? "info needs a file"
+                    : options.Verb == TVerb::Convert ? "convert needs an input and an output file"
+                    : links == 1                     ? "diff needs a file to compare with the exchange"
+                                                     : "diff needs two files, or a file and a link";
         else
             error = "unexpected argument \"" + options.Files[files] + "\"";
         return false;

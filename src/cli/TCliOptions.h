@@ -10,20 +10,22 @@
 
 namespace zelvo::cli {
 
-enum class TVerb : unsigned char { Help, Version, Read, Write, Identify, Info, Convert };
+enum class TVerb : unsigned char { Help, Version, Read, Write, Identify, Info, Convert, Diff };
 
 struct TCliOptions {
     TVerb Verb = TVerb::Help;
     // The transport in Local, its address, the poll interval, time-outs, retries and trace;
     // whatever is not given keeps the settings file's default.
     TLinkSettings Link;
-    std::string Out;                // read: the file written
-    std::string In;                 // write: the file sent
-    std::vector<std::string> Files; // info: the file; convert: the input and the output
+    std::string Out; // read: the file written
+    std::string In;  // write: the file sent
+    // info: the file; convert: the input and the output; diff: A and B, or A alone with a link
+    std::vector<std::string> Files;
     std::optional<std::string> Password;
     // A file whose first line is the password: kept out of the process list, unlike --password.
     std::string PasswordFile;
     bool Supervisor = false; // the password is the supervisor's
+    bool Quiet = false;      // diff: the exit code alone tells
 };
 
 // Reads the arguments after the program name. False, with one line saying what is wrong in

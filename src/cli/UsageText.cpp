@@ -13,9 +13,9 @@ constexpr std::string_view Program = "zelvo-cli";
 
 // The groups in the order the help lists them, each under its heading.
 constexpr std::pair<TCliOptionGroup, std::string_view> Groups[] = {
-    {TCliOptionGroup::Link, "LINK is one of:"},   {TCliOptionGroup::LinkTuning, "Link options:"},
-    {TCliOptionGroup::Files, "Files:"},           {TCliOptionGroup::Password, "Password:"},
-    {TCliOptionGroup::Program, "Other options:"},
+    {TCliOptionGroup::Link, "LINK is one of:"}, {TCliOptionGroup::LinkTuning, "Link options:"},
+    {TCliOptionGroup::Files, "Files:"},         {TCliOptionGroup::Password, "Password:"},
+    {TCliOptionGroup::Output, "Output:"},       {TCliOptionGroup::Program, "Other options:"},
 };
 
 // "-h, --help" or "--tcp HOST:PORT".
@@ -64,7 +64,12 @@ std::string UsageText() {
                   "for on the terminal. --password is seen by every user of the machine in the process\n"
                   "list: scripts should use --password-file or ZELVO_PASSWORD.\n"
                   "\n"
-                  "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error.\n";
+                  "diff prints one line per difference, its topic, record, field and the values in A and\n"
+                  "in B separated by tabs; B is a second file, or the exchange a LINK reaches.\n"
+                  "\n"
+                  "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error.\n"
+                  "diff: 0 the same, 1 they differ, 2 usage, 3 access refused, 4 file error, 5 the\n"
+                  "exchange could not be read.\n";
 }
 
 } // namespace zelvo::cli

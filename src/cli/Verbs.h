@@ -16,5 +16,6 @@ int RunWrite(const TCliContext& context);
 int RunIdentify(const TCliContext& context);
 int RunInfo(const TCliContext& context);
 int RunConvert(const TCliContext& context);
+int RunDiff(const TCliContext& context);
 
 } // namespace zelvo::cli

@@ -51,6 +51,8 @@ int main(int argc, char** argv) {
         return RunInfo(context);
     case TVerb::Convert:
         return RunConvert(context);
+    case TVerb::Diff:
+        return RunDiff(context);
     case TVerb::Help:
     case TVerb::Version:
         break;
