@@ -12,8 +12,9 @@
 
 namespace zelvo::test {
 
-// Empty when pdftotext is missing, so a test can skip instead of failing on the machine.
-inline std::optional<QString> PrintedText(TDForm& page) {
+// Empty when pdftotext is missing, so a test can skip instead of failing on the machine. Any
+// window with Print(QPrinter&) will do.
+template <class TPrintable = TDForm> std::optional<QString> PrintedText(TPrintable& page) {
     TTempDir dir;
     const QString pdf = QString::fromStdString((dir / "page.pdf").string());
     {

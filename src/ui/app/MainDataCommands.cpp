@@ -9,6 +9,7 @@
 
 #include "app/TFFile.h"
 #include "app/TMainForm.h"
+#include "compare/TFCompare.h"
 #include "config/TData.h"
 #include "config/TKonfigurace.h"
 #include "editors/TDForm.h"
@@ -217,6 +218,26 @@ void TMainForm::ChangeUser() {
     window->ReloadPage();
     Busy = false;
     UpdateMenuItems();
+}
+
+void TMainForm::CompareConfigurations() {
+    if (!Comparison) {
+        Comparison = new TFCompare(*this, ActiveConfiguration());
+        Comparison->show();
+    }
+    Comparison->raise();
+    Comparison->activateWindow();
+}
+
+bool TMainForm::LoadFileInto(TData& image, const QString& path) {
+    const TFileResult result = LoadFile(image, NativePath(path), Runner());
+    if (result.Ok())
+        RememberFolder(path);
+    return result.Ok() && image.AccessLevel != Access::None;
+}
+
+QString TMainForm::AskConfigurationFile() {
+    return TFileDialogs::OpenFileName(this, FileFolder(), Text(7313));
 }
 
 } // namespace zelvo

@@ -10,7 +10,7 @@ using K = TMenuKind;
 using O = TMenuOption;
 
 // Separators carry tag 0; their option shows or hides them with the items they stand by.
-constexpr std::array<TMenuEntry, 60> Entries = {{
+constexpr std::array<TMenuEntry, 61> Entries = {{
     {100, 0, K::Submenu, "Data", ""},
     {101, 100, K::Item, "Nový", ""},
     {102, 100, K::Item, "Otevřít...", "F3"},
@@ -25,6 +25,7 @@ constexpr std::array<TMenuEntry, 60> Entries = {{
     {0, 100, K::Separator, "", "", O::Pbx},
     {108, 100, K::Item, "Z ústředny", ""},
     {109, 100, K::Item, "Do ústředny", ""},
+    {118, 100, K::Item, "Porovnat konfigurace...", ""},
     {111, 100, K::Submenu, "Načtení starší verze programu", ""},
     {112, 111, K::Item, "Ze souboru ...", ""},
     {115, 100, K::Item, "Reset ústředny", ""},

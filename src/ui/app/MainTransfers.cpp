@@ -81,6 +81,25 @@ void TMainForm::Import() {
     UpdateMenuItems();
 }
 
+bool TMainForm::ReadExchangeInto(TData& image) {
+    bool openedHere = false;
+    if (!OpenLinkForCommand(openedHere))
+        return false;
+    BeginTransfer(&image);
+    bool read = ReadConfiguration(image, Runner());
+    EndTransfer();
+    if (read) {
+        AskPassword(image, Runner(), 2001, false);
+        if (image.AccessLevel == Access::None) {
+            TQuestions::Inform(this, Text(2001), Text(9705), QMessageBox::Warning);
+            read = false;
+        }
+    }
+    CloseLinkAfterCommand(openedHere);
+    UpdateMenuItems();
+    return read;
+}
+
 void TMainForm::Export() {
     TKonfigurace* window = ActiveConfiguration();
     if (!window || !window->PageAcceptsInput())

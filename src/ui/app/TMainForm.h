@@ -21,6 +21,7 @@
 
 #include "app/TSettings.h"
 #include "config/TDialogHost.h"
+#include "compare/TFCompare.h"
 #include "config/TDifConf.h"
 #include "text/TNLS.h"
 
@@ -88,6 +89,17 @@ public:
     TSaveOutcome SaveWindow(TKonfigurace& window);
     TSaveOutcome SaveWindowAs(TKonfigurace& window);
     void PrintActive();
+    // The comparison window, for the active configuration window.
+    void CompareConfigurations();
+    TFCompare* CompareWindow() const { return Comparison; }
+    // Reads the whole configuration from the exchange into an image that is no window's, with
+    // the password question; false (the reason shown) unless it went through with access.
+    bool ReadExchangeInto(TData& image);
+    // Loads a file into an image that is no window's; false (the reason shown) unless it loaded
+    // with access.
+    bool LoadFileInto(TData& image, const QString& path);
+    // Asks for a configuration file where Open starts; empty when none was chosen.
+    QString AskConfigurationFile();
     void FactoryValues();
     void ChangeUser();
     // The communication dialog; its OK saves the settings and gives them to the link.
@@ -180,6 +192,7 @@ private:
     bool ModemSite = false;
     QString SiteName;
     QPointer<TDifConf> Differences;
+    QPointer<TFCompare> Comparison;
     QString SiteFolder;
     QString SiteTechnician;
     int UntitledCounter = 1;
