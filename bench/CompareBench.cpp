@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "compare/CompareImages.h"
 #include "config/TData.h"
-#include "config/compare/CompareImages.h"
 #include "model/ModelImage.h"
 
 using namespace zelvo;

@@ -7,11 +7,11 @@
 #include <functional>
 #include <map>
 
+#include "compare/CompareImages.h"
+#include "compare/CompareTexts.h"
+#include "compare/LineMatch.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "config/compare/CompareImages.h"
-#include "config/compare/CompareTexts.h"
-#include "config/compare/LineMatch.h"
 #include "config/fields/GlobalSettingsFields.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabel.h"
@@ -109,8 +109,8 @@ TEST(CompareImages, LinesMeetByNumberAndWhatIsLeftByPosition) {
     }
 }
 
-// What the write of the exchange then gives back, for the software generations whose layouts
-// differ.
+// A configuration written to an exchange and read back from it, for software generations whose
+// layouts differ.
 class CompareRoundTrip : public ::testing::TestWithParam<std::uint16_t> {};
 
 TEST_P(CompareRoundTrip, AConfigurationAndTheExchangeItWasWrittenToGiveNoRows) {

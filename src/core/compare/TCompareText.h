@@ -24,7 +24,6 @@ struct TCompareText {
     static TCompareText Text(int id, std::string first, std::string second) {
         return {{TNlsSection::Texty, id}, {std::move(first), std::move(second)}, {}};
     }
-    static TCompareText Caption(int tag) { return {{TNlsSection::Common, tag}, {}, {}}; }
 
     bool operator==(const TCompareText&) const = default;
 };

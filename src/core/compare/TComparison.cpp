@@ -1,11 +1,12 @@
-#include "config/compare/TComparison.h"
+#include "compare/TComparison.h"
 
+#include <algorithm>
 #include <bit>
 
+#include "compare/CompareTexts.h"
+#include "compare/RecordLayout.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
-#include "config/compare/CompareTexts.h"
-#include "config/compare/RecordLayout.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabel.h"
 #include "text/Cp1250.h"

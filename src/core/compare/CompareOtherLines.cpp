@@ -1,6 +1,8 @@
 // The other line kinds by their position in their kind, and the virtual lines by number.
+#include <algorithm>
+
+#include "compare/TComparison.h"
 #include "config/TData.h"
-#include "config/compare/TComparison.h"
 #include "text/Cp1250.h"
 
 namespace zelvo {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "compare/FieldNames.h"
+#include "compare/LineMatch.h"
+#include "compare/TCompareRow.h"
 #include "config/Bytes.h"
-#include "config/compare/FieldNames.h"
-#include "config/compare/LineMatch.h"
-#include "config/compare/TCompareRow.h"
 
 namespace zelvo {
 

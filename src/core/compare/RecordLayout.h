@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "compare/FieldNames.h"
 #include "config/TableCatalogue.h"
-#include "config/compare/FieldNames.h"
 
 namespace zelvo {
 

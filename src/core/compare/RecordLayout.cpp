@@ -1,4 +1,4 @@
-#include "config/compare/RecordLayout.h"
+#include "compare/RecordLayout.h"
 
 #include <array>
 

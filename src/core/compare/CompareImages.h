@@ -8,7 +8,7 @@
 // Passwords show only that they changed.
 #pragma once
 
-#include "config/compare/TCompareRow.h"
+#include "compare/TCompareRow.h"
 
 namespace zelvo {
 

@@ -1,4 +1,4 @@
-#include "config/compare/TCompareText.h"
+#include "compare/TCompareText.h"
 
 #include "text/TNLS.h"
 #include "text/TextArgs.h"

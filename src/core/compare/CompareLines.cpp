@@ -1,8 +1,10 @@
 // The internal lines, each under its own key: its records, its system telephone, the
 // departments it belongs to and its columns in the records of the other line kinds.
+#include <algorithm>
+
+#include "compare/CompareTexts.h"
+#include "compare/TComparison.h"
 #include "config/TData.h"
-#include "config/compare/CompareTexts.h"
-#include "config/compare/TComparison.h"
 #include "editors/PageTopics.h"
 #include "editors/internal/LineLabel.h"
 

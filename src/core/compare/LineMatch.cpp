@@ -1,4 +1,4 @@
-#include "config/compare/LineMatch.h"
+#include "compare/LineMatch.h"
 
 #include <algorithm>
 #include <map>

@@ -1,6 +1,6 @@
-#include "config/compare/CompareImages.h"
+#include "compare/CompareImages.h"
 
-#include "config/compare/TComparison.h"
+#include "compare/TComparison.h"
 
 namespace zelvo {
 

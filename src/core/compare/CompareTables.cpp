@@ -2,9 +2,9 @@
 // line owns.
 #include <algorithm>
 
+#include "compare/CompareTexts.h"
+#include "compare/TComparison.h"
 #include "config/TData.h"
-#include "config/compare/CompareTexts.h"
-#include "config/compare/TComparison.h"
 #include "editors/internal/LineLabel.h"
 
 namespace zelvo {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "compare/TCompareText.h"
 #include "config/TableCatalogue.h"
-#include "config/compare/TCompareText.h"
 
 namespace zelvo {
 

@@ -1,9 +1,9 @@
-#include "config/compare/FieldNames.h"
+#include "compare/FieldNames.h"
 
 #include <algorithm>
 #include <array>
 
-#include "config/compare/CompareTexts.h"
+#include "compare/CompareTexts.h"
 #include "config/fields/GlobalSettingsFields.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/PageTopics.h"
