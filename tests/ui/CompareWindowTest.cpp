@@ -1,15 +1,19 @@
 // The comparison window against configuration windows and a saved file.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include "PrintedText.h"
 #include "TUiTestHost.h"
 #include "app/TMainForm.h"
-#include "compare/TFCompare.h"
 #include "config/TData.h"
+#include "config/TDataForm.h"
+#include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
 #include "config/modules/ModuleOperations.h"
 #include "editors/PageTopics.h"
@@ -69,9 +73,12 @@ TEST(CompareWindow, SameConfigurationsAndASavedFileGiveNoRows) {
     EXPECT_FALSE(compare.Summary()->text().isEmpty());
 
     const std::filesystem::path file = f.Dir / "a.cfg";
-    test::TTestHost host;
     ASSERT_TRUE(SaveFile(f.A->Image(), file, f.Window->Runner()).Ok());
-    TModals::AnswerQuestion(QMessageBox::Yes); // whatever the load asks
+    TModals::Answer<TDataForm>([](TDataForm& form) { // the file's access: the factory password
+        form.UserList()->setCurrentIndex(1);
+        form.PasswordEdit()->setText("4629");
+        form.Button(TButtonSlot::First)->click();
+    });
     ASSERT_TRUE(compare.Compare(f.WindowSide(f.A),
                                 {TFCompare::TSource::TKind::File, nullptr, QString::fromStdString(file.string())}));
     EXPECT_TRUE(compare.Differences().empty());

@@ -9,8 +9,8 @@
 
 #include "app/TFFile.h"
 #include "app/TMainForm.h"
-#include "compare/TFCompare.h"
 #include "config/TData.h"
+#include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
 #include "editors/TDForm.h"
 #include "engine/PasswordQuestions.h"

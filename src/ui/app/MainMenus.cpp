@@ -56,7 +56,7 @@ void TMainForm::BuildMenus() {
         {117, [this] { PrintActive(); }},
         {108, [this] { Import(); }},
         {109, [this] { Export(); }},
-            {118, [this] { CompareConfigurations(); }},
+        {118, [this] { CompareConfigurations(); }},
         {160,
          [this] {
              QPrintDialog dialog(&ApplicationPrinter(), this);

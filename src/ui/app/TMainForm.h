@@ -21,8 +21,8 @@
 
 #include "app/TSettings.h"
 #include "config/TDialogHost.h"
-#include "compare/TFCompare.h"
 #include "config/TDifConf.h"
+#include "config/TFCompare.h"
 #include "text/TNLS.h"
 
 class QActionGroup;

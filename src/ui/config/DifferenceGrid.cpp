@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-
 namespace zelvo {
 
 namespace {
@@ -27,8 +26,8 @@ int FillDifferenceGrid(QTableWidget* grid, const TGridRows& rows) {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 5; ++c)
             grid->setItem(r, c,
-                          new QTableWidgetItem(QString::fromStdString(
-                              rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+                          new QTableWidgetItem(
+                              QString::fromStdString(rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
     // Module names and headings are longer in some languages.
     grid->resizeColumnsToContents();
     int wanted = 0;

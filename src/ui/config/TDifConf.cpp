@@ -13,8 +13,7 @@ namespace {
 constexpr int Margin = 4;
 }
 
-TDifConf::TDifConf(QWidget* owner, TNLS& texts, const TGridRows& rows, const QFont& font)
-    : QWidget(owner, Qt::Window) {
+TDifConf::TDifConf(QWidget* owner, TNLS& texts, const TGridRows& rows, const QFont& font) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_DeleteOnClose);
     SetTag(this, 1200);
     setWindowTitle(QStringLiteral("Rozdíly v konfiguraci"));

@@ -1,4 +1,4 @@
-#include "compare/TFCompare.h"
+#include "config/TFCompare.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,11 +13,11 @@
 #include <QTreeWidget>
 
 #include "app/TMainForm.h"
+#include "compare/CompareImages.h"
 #include "config/DosDateTime.h"
 #include "config/TData.h"
 #include "config/TKonfigurace.h"
 #include "config/Version.h"
-#include "config/compare/CompareImages.h"
 #include "widgets/ApplicationPrinter.h"
 #include "widgets/TModals.h"
 

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "config/compare/TCompareRow.h"
+#include "compare/TCompareRow.h"
 
 class QComboBox;
 class QLabel;
