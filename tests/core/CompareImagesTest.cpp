@@ -12,6 +12,7 @@
 #include "compare/LineMatch.h"
 #include "config/Symbols.h"
 #include "config/TData.h"
+#include "config/modules/ModuleOperations.h"
 #include "config/fields/GlobalSettingsFields.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabel.h"
@@ -144,82 +145,6 @@ INSTANTIATE_TEST_SUITE_P(Versions, CompareRoundTrip, ::testing::Values(0x0174, 0
                              return std::string(name);
                          });
 
-// The internal-line module of slot from moved to the empty slot to, by hand: its two lines
-// take their new indexes in every table, with their columns, and every reference to any
-// renumbered line follows it.
-void MoveInternalModule(TData& data, std::size_t from, std::size_t to) {
-    const std::size_t count = data.InternalLineCount();
-    std::vector<std::uint8_t> oldPort(SlotCount);
-    for (std::size_t s = 0; s < SlotCount; ++s)
-        oldPort[s] = data.Record(TTableId::HardwareSlots, s)[0];
-    const auto slots = data.Table(TTableId::HardwareSlots);
-    std::copy_n(slots.begin() + 4 * from, 4, slots.begin() + 4 * to);
-    slots[4 * from] = 0xFF;
-    data.RenumberSlots();
-    oldPort[to] = oldPort[from];
-    std::vector<std::uint8_t> newIndex(count);
-    for (std::size_t s = 0; s < SlotCount; ++s) {
-        const auto slot = data.Record(TTableId::HardwareSlots, s);
-        if ((slot[0] & 0x80) == 0 && (slot[1] & 0xF0) <= 0x10 && s != from)
-            for (std::uint8_t i = 0; i < 2; ++i)
-                newIndex[oldPort[s] + i] = static_cast<std::uint8_t>(slot[0] + i);
-    }
-    const auto moveRecords = [&](TTableId table) {
-        const std::size_t size = TableRow(table).RecordSize;
-        const auto bytes = data.Table(table);
-        const std::vector<std::uint8_t> old(bytes.begin(), bytes.end());
-        for (std::size_t line = 0; line < count; ++line)
-            std::copy_n(old.begin() + static_cast<std::ptrdiff_t>(size * line), size,
-                        bytes.begin() + static_cast<std::ptrdiff_t>(size * newIndex[line]));
-    };
-    for (const TTableId table : {TTableId::InternalLineNumbers, TTableId::InternalLineDdi, TTableId::InternalLines,
-                                 TTableId::InternalLineServices})
-        moveRecords(table);
-    const auto moveColumns = [&](TTableId table, std::size_t records, std::vector<std::size_t> sets,
-                                 std::size_t counters) {
-        for (std::size_t r = 0; r < records; ++r) {
-            const auto record = data.Record(table, r);
-            const std::vector<std::uint8_t> old(record.begin(), record.end());
-            for (std::size_t line = 0; line < count; ++line) {
-                for (const std::size_t set : sets)
-                    SetBit(record.subspan(set, 7), newIndex[line], TestBit(ConstBytes(old).subspan(set, 7), line));
-                if (counters != 0)
-                    SetBe16(record, counters + 2 * newIndex[line], GetBe16(old, counters + 2 * line));
-            }
-        }
-    };
-    moveColumns(TTableId::ExternalLineAccess, data.ExternalLineCount(), {1}, 10);
-    moveColumns(TTableId::EmLineExtras, data.EmLineCount(), {1}, 0);
-    moveColumns(TTableId::GsmLineExtras, data.GsmLineCount(), {1}, 0);
-    moveColumns(TTableId::IsdnLineAccess, data.IsdnLineCount(), {1, 8, 15, 22, 29, 36, 43, 50}, 59);
-
-    const auto follow = [&](std::uint8_t& reference) {
-        if (reference < count)
-            reference = newIndex[reference];
-    };
-    const auto followAll = [&](TTableId table, std::size_t first, std::size_t last, std::size_t records) {
-        const std::size_t size = TableRow(table).RecordSize != 0 ? TableRow(table).RecordSize : 0;
-        for (std::size_t r = 0; r < records; ++r)
-            for (std::size_t i = first; i <= last; ++i)
-                follow(data.Table(table)[size * r + i]);
-    };
-    followAll(TTableId::GlobalSettings, 50, 50, 1);
-    followAll(TTableId::ModemSettings, 6, 6, 1);
-    followAll(TTableId::GroupSwitchTimes, 0, 5, 2);
-    followAll(TTableId::Departments, 0, 55, 8);
-    followAll(TTableId::InternalLines, 41, 43, count);
-    followAll(TTableId::InternalLineServices, 4, 7, count);
-    followAll(TTableId::SystemPhones, 64, 120, data.SystemPhoneCount());
-    followAll(TTableId::Bundles, 0, 23, 16);
-    const auto ringing = data.Table(TTableId::RingingTables);
-    constexpr std::array<std::uint8_t, 8> lineKinds = {2, 3, 7, 21, 22, 25, 26, 27};
-    for (std::size_t e = 0; e < RingingTablesCarried / 2; ++e)
-        if (std::ranges::find(lineKinds, ringing[2 * e]) != lineKinds.end())
-            follow(ringing[2 * e + 1]);
-    data.DerivePorts();
-    data.SortInternalLines();
-}
-
 TEST(CompareImages, AModuleMovedToAnotherSlotShowsOnlyTheSlots) {
     TTestHost host;
     TExchangeModel model(SeededSetup(0x0220));
@@ -230,7 +155,7 @@ TEST(CompareImages, AModuleMovedToAnotherSlotShowsOnlyTheSlots) {
     // and system telephone port gets another index.
     const std::size_t to = SlotCount - 1;
     ASSERT_EQ(b.Record(TTableId::HardwareSlots, to)[0], 0xFF);
-    MoveInternalModule(b, 0, to);
+    ASSERT_TRUE(modules::MoveModule(b, 0, to));
     ASSERT_NE(NumberOf(*a, 0), NumberOf(b, 0));
 
     const TCompareRows rows = CompareImages(*a, b);
