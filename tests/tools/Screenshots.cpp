@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -20,11 +21,66 @@
 
 #include "app/TFSelCom.h"
 #include "app/TMainForm.h"
+#include "config/TData.h"
 #include "config/TDataForm.h"
+#include "config/TDifConf.h"
+#include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
+#include "config/modules/ModuleOperations.h"
 #include "widgets/TModals.h"
 
 using namespace zelvo;
+
+// The difference window as a cancelled write leaves it, and the comparison of the read
+// configuration with a copy that a technician changed in a dozen places, with its printout.
+void PictureDifferencesAndComparison(TMainForm& window, TKonfigurace& read, const QDir& folder) {
+    const auto text = [&](int id) { return window.Language().GetText(id); };
+    const TGridRows rows = {{"", text(2035), text(2037), text(2038), text(2036)},
+                            {"?", text(1008) + "1", "1", text(5000), text(5001)},
+                            {text(2031), text(1009) + "1", "3", "---", text(5030)}};
+    window.ShowDifferences(rows, window.font(), window.geometry().topLeft() + QPoint(80, 80));
+    window.DifferenceWindow()->grab().save(folder.filePath("difference-window.png"));
+    window.CloseDifferenceWindow();
+
+    TKonfigurace* copy = window.NewConfigurationWindow(QStringLiteral("Changed copy"));
+    TData& changed = copy->Image();
+    for (const TTableRow& row : TableCatalogue)
+        if (!read.Image().Table(row.Id).empty() && !changed.Table(row.Id).empty())
+            std::ranges::copy(read.Image().Table(row.Id), changed.Table(row.Id).begin());
+    changed.UpdateVersion();
+    changed.AccessLevel = read.Image().AccessLevel;
+    changed.SortInternalLines();
+    WriteName(changed.Record(TTableId::InternalLines, 0).subspan(2, 14), "Reception");
+    WriteName(changed.Record(TTableId::InternalLines, 3).subspan(2, 14), "Workshop");
+    WriteName(changed.Record(TTableId::ExternalLines, 1).subspan(1, 14), "Prague office");
+    changed.Record(TTableId::InternalLineNumbers, 5)[1] = 7;
+    changed.Record(TTableId::InternalLineServices, 2)[4] = 6;
+    changed.Table(TTableId::GlobalSettings)[89] = 1;
+    changed.Table(TTableId::GlobalSettings)[12] = 25;
+    changed.Table(TTableId::Departments)[60] = 4;
+    WriteName(changed.Record(TTableId::InternalLines, 6).subspan(2, 14), "Director");
+    changed.Record(TTableId::InternalLineDdi, 1)[0] = 9;
+    changed.Record(TTableId::InternalLines, 4)[0] = 14;
+    changed.Table(TTableId::GlobalSettings)[93] = 2;
+    for (std::size_t slot = SlotCount; slot-- > 0;)
+        if (changed.Record(TTableId::HardwareSlots, slot)[1] >> 4 == 2) { // an external-line module...
+            modules::MoveModule(changed, slot, SlotCount - 1);            // ...to the last slot
+            break;
+        }
+    copy->ReloadPage();
+    window.CompareConfigurations();
+    TFCompare& compare = *window.CompareWindow();
+    compare.resize(900, 560);
+    compare.Compare({TFCompare::TSource::TKind::Window, &read, {}}, {TFCompare::TSource::TKind::Window, copy, {}});
+    compare.grab().save(folder.filePath("compare-window.png"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath("compare.pdf"));
+    compare.Print(printer);
+    compare.close();
+    copy->CloseQuestion = nullptr;
+    window.DiscardWindow(copy);
+}
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -105,6 +161,7 @@ int main(int argc, char** argv) {
                     dialog->Pages()->setCurrentIndex(1);
                     dialog->grab().save(folder.filePath("communication-modem.png"));
                     delete dialog;
+                    PictureDifferencesAndComparison(window, *configuration, folder);
                     pictureTransfer("transfer-dialog-cancelled.png", true);
                     window.Import();
                     QTimer::singleShot(300, [&] {

@@ -59,7 +59,7 @@ TFCompare::TFCompare(TMainForm& main, TKonfigurace* active) : QWidget(&main, Qt:
     layout->addWidget(ListB, 0, 3);
     layout->addWidget(CompareButton, 0, 4);
     layout->addWidget(PrintButton, 0, 5);
-    layout->addWidget(FilterLabel, 1, 0, 1, 2);
+    layout->addWidget(FilterLabel, 1, 0);
     layout->addWidget(FilterEdit, 1, 1, 1, 3);
     layout->addWidget(Tree, 2, 0, 1, 6);
     layout->addWidget(SummaryLabel, 3, 0, 1, 6);
@@ -168,6 +168,15 @@ const TData* TFCompare::Obtain(const TSource& source, std::unique_ptr<TData>& te
 }
 
 bool TFCompare::Compare(const TSource& a, const TSource& b) {
+    // The lists show the sides compared.
+    for (const auto& [list, source] : {std::pair{ListA, &a}, std::pair{ListB, &b}}) {
+        const QVariant wanted = source->Kind == TSource::TKind::File ? QVariant(QStringLiteral("file"))
+                                : source->Kind == TSource::TKind::Exchange
+                                    ? QVariant(QStringLiteral("exchange"))
+                                    : QVariant::fromValue(static_cast<QObject*>(source->Window.data()));
+        if (const int at = list->findData(wanted); at >= 0)
+            list->setCurrentIndex(at);
+    }
     ImageA = ImageB = nullptr;
     Found.clear();
     SideA = a;
