@@ -28,6 +28,7 @@
 #include "config/TData.h"
 #include "config/TDataForm.h"
 #include "config/TDifConf.h"
+#include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
 #include "engine/BlockSequence.h"
 #include "engine/TTransferEngine.h"
@@ -374,6 +375,44 @@ TEST(MainWindow, TheHardwareDifferenceGridOffersSynchroOrStaysOnScreen) {
     answerPassword();
     m.Window->Import();
     EXPECT_EQ(m.Window->DifferenceWindow(), nullptr);
+}
+
+// A configuration read from the exchange compared with the exchange itself: the comparison
+// reads the exchange into an image of its own, password question included, and finds nothing.
+TEST(MainWindow, ComparingAReadConfigurationWithItsExchangeFindsNothing) {
+    test::TSimProcess sim({"--internal", "8", "--seed", "3", "--no-udp", "--no-pty", "--tcp-port", "0"});
+    ASSERT_TRUE(sim.Ready()) << sim.Errors().toStdString();
+    const sim::TExchangeModel model(sim::TExchangeSetup{.InternalLines = 8, .Seed = 3});
+    const std::string supervisor = CodesToText(std::span(model.Block(0)).subspan(89, 4), 4);
+    MainWindow m("[Set]\r\nInterval=2\r\nTimeOut=400\r\n[Communic]\r\nLocal=1\r\nIPPort=" +
+                 std::to_string(sim.TcpPort()) + "\r\n");
+    TDataForm::ClosingDelayMs = 10;
+    const auto read = [&] {
+        TModals::Watch<TDataForm>();
+        TModals::Answer<TDataForm>([&](TDataForm& form) {
+            form.UserList()->setCurrentIndex(1);
+            form.PasswordEdit()->setText(QString::fromStdString(supervisor));
+            form.Button(TButtonSlot::First)->click();
+        });
+    };
+    read();
+    m.Window->Import();
+    ASSERT_EQ(m.Window->ConfigurationWindows().size(), 1);
+    TKonfigurace* window = m.Window->ConfigurationWindows().front();
+    m.Window->CompareConfigurations();
+    TFCompare& compare = *m.Window->CompareWindow();
+    read();
+    ASSERT_TRUE(compare.Compare({TFCompare::TSource::TKind::Window, window, {}},
+                                {TFCompare::TSource::TKind::Exchange, nullptr, {}}));
+    EXPECT_TRUE(compare.Differences().empty());
+    EXPECT_EQ(m.Window->ConfigurationWindows().size(), 1) << "the exchange's image is no window";
+
+    // A changed name is the one difference.
+    WriteName(window->Image().Record(TTableId::InternalLines, 1).subspan(2, 14), "Reception");
+    read();
+    ASSERT_TRUE(compare.Compare({TFCompare::TSource::TKind::Window, window, {}},
+                                {TFCompare::TSource::TKind::Exchange, nullptr, {}}));
+    ASSERT_EQ(compare.Differences().size(), 1u);
 }
 
 TEST(MainWindow, ARefusedPasswordClosesTheNewWindow) {
