@@ -24,6 +24,7 @@ const TCliVerbRow Verbs[] = {
     {"info", TVerb::Info, "FILE.cfg"},
     {"convert", TVerb::Convert, "IN OUT.cfg [--password PWD] [--supervisor]"},
     {"diff", TVerb::Diff, "A B | A LINK [--quiet] [--password PWD] [--supervisor]"},
+    {"hex", TVerb::Hex, "INPUT [OUT.bin]"},
 };
 
 // HOST:PORT as the address of the transport.

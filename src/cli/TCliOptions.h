@@ -10,7 +10,7 @@
 
 namespace zelvo::cli {
 
-enum class TVerb : unsigned char { Help, Version, Read, Write, Identify, Info, Convert, Diff };
+enum class TVerb : unsigned char { Help, Version, Read, Write, Identify, Info, Convert, Diff, Hex };
 
 struct TCliOptions {
     TVerb Verb = TVerb::Help;

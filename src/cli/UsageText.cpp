@@ -67,6 +67,9 @@ std::string UsageText() {
                   "diff prints one line per difference, its topic, record, field and the values in A and\n"
                   "in B separated by tabs; B is a second file, or the exchange a LINK reaches.\n"
                   "\n"
+                  "hex converts Intel HEX files (a series .h01, .h02, ... or one file) into the software\n"
+                  "file the upload sends, OUT.bin by default the input's name with .bin.\n"
+                  "\n"
                   "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error.\n"
                   "diff: 0 the same, 1 they differ, 2 usage, 3 access refused, 4 file error, 5 the\n"
                   "exchange could not be read.\n";

@@ -17,5 +17,6 @@ int RunIdentify(const TCliContext& context);
 int RunInfo(const TCliContext& context);
 int RunConvert(const TCliContext& context);
 int RunDiff(const TCliContext& context);
+int RunHex(const TCliContext& context);
 
 } // namespace zelvo::cli

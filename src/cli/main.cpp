@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
         return RunConvert(context);
     case TVerb::Diff:
         return RunDiff(context);
+    case TVerb::Hex:
+        return RunHex(context);
     case TVerb::Help:
     case TVerb::Version:
         break;
