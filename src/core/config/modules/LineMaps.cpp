@@ -94,8 +94,7 @@ void RewriteReferences(TData& data, const TLineMaps& maps) {
 void PackLists(Bytes table, std::size_t listLength) {
     for (std::size_t start = 0; start + listLength <= table.size(); start += listLength) {
         const Bytes list = table.subspan(start, listLength);
-        const auto kept = std::ranges::remove(list, NoLine);
-        std::ranges::fill(kept, NoLine);
+        std::fill(std::remove(list.begin(), list.end(), NoLine), list.end(), NoLine);
     }
 }
 
