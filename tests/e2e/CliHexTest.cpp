@@ -28,11 +28,10 @@ TEST(CliHex, ConvertsASeriesAndFailsWithReasons) {
         QStringList Arguments;
         int Exit;
     };
-    for (const Case& c : {Case{{"hex", Path(dir / "bad.hex")}, 4},
-                          Case{{"hex", Path(dir / "missing.hex")}, 4},
-                          Case{{"hex", Path(dir / "sw.h01"), Path(dir / "sw.h01")}, 4},
-                          Case{{"hex", Path(dir / "sw.h01"), Path(dir / "no folder" / "x.bin")}, 4},
-                          Case{{"hex"}, 2}}) {
+    for (const Case& c :
+         {Case{{"hex", Path(dir / "bad.hex")}, 4}, Case{{"hex", Path(dir / "missing.hex")}, 4},
+          Case{{"hex", Path(dir / "sw.h01"), Path(dir / "sw.h01")}, 4},
+          Case{{"hex", Path(dir / "sw.h01"), Path(dir / "no folder" / "x.bin")}, 4}, Case{{"hex"}, 2}}) {
         const TCliRun run = RunCli(c.Arguments);
         EXPECT_EQ(run.ExitCode, c.Exit) << c.Arguments.join(' ').toStdString() << ": " << run.Err;
         EXPECT_FALSE(run.Err.empty());

@@ -7,10 +7,10 @@
 namespace zelvo {
 
 struct TSoftwareFileCheck {
-    bool HasStart = false;        // begins with "BIX"
-    bool CrcMatches = false;      // the CRC over the chunks equals the file's last four bytes
-    std::uint32_t Chunks = 0;     // 256-byte chunks to send, from offset 3
-    std::uint32_t Crc = 0;        // the CRC computed over them
+    bool HasStart = false;    // begins with "BIX"
+    bool CrcMatches = false;  // the CRC over the chunks equals the file's last four bytes
+    std::uint32_t Chunks = 0; // 256-byte chunks to send, from offset 3
+    std::uint32_t Crc = 0;    // the CRC computed over them
     static constexpr std::size_t DataOffset = 3;
     static constexpr std::size_t ChunkSize = 256;
 };
