@@ -176,6 +176,24 @@ TEST(ModuleOperations, AdoptingTheExchangesHardware) {
     EXPECT_TRUE(image.Data.Engine().ImageChanged);
 }
 
+// An image whose slot table says nothing (an older file) keeps its lines in order when it
+// takes the exchange's modules.
+TEST(ModuleOperations, AdoptingIntoAnImageWithoutSlotsKeepsTheLines) {
+    TImage exchange({{0, Phones}, {1, Internal}, {2, Internal}});
+    TImage image({});
+    image.Data.Table(TTableId::CapacityHeader)[2] = 6;
+    image.Data.Table(TTableId::CapacityHeader)[3] = 2;
+    for (std::size_t n = 0; n < 6; ++n)
+        image.SetName(n, "L" + std::to_string(n));
+    std::ranges::copy(exchange.Data.Table(TTableId::CapacityHeader),
+                      image.Data.Table(TTableId::ExchangeIdentity).begin());
+    std::ranges::copy(exchange.Data.Table(TTableId::HardwareSlots),
+                      image.Data.Table(TTableId::ExchangeHardwareSlots).begin());
+    AdoptExchangeHardware(image.Data);
+    for (std::size_t n = 0; n < 6; ++n)
+        EXPECT_EQ(image.Name(n), "L" + std::to_string(n));
+}
+
 // More references than the old clipboard list held: every one still follows its line.
 TEST(ModuleOperations, ManyReferencesAllFollow) {
     TImage image({{0, Internal}, {1, Phones}, {2, Internal}});

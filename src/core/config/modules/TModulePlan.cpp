@@ -149,10 +149,18 @@ void TModulePlan::TakeSlots(ConstBytes slots, ConstBytes header) {
         if (!Occupied(s) || !CountsFor(Type(s), TLineKind::Internal))
             continue;
         const bool phone = (Type(s) & 0xF0) == ModuleKind::SystemPhones;
-        std::vector<int>& from = phone ? phones : plain;
-        std::size_t& taken = phone ? nextPhone : nextPlain;
-        for (std::size_t k = 0; k < 2; ++k)
-            arranged.push_back(taken < from.size() ? from[taken++] : NewLine);
+        for (std::size_t k = 0; k < 2; ++k) {
+            // A module of the image's own kind first; when the image has no more of those (its
+            // slots do not tell its lines apart), its lines in order rather than new ones.
+            if (phone && nextPhone < phones.size())
+                arranged.push_back(phones[nextPhone++]);
+            else if (nextPlain < plain.size())
+                arranged.push_back(plain[nextPlain++]);
+            else if (nextPhone < phones.size())
+                arranged.push_back(phones[nextPhone++]);
+            else
+                arranged.push_back(NewLine);
+        }
     }
     for (; nextPlain < plain.size(); ++nextPlain)
         arranged.push_back(plain[nextPlain]);
