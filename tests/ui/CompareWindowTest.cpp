@@ -107,6 +107,10 @@ TEST(CompareWindow, RowsGroupFilterOpenTheirPageAndPrint) {
     ASSERT_NE(f.A->Page(), nullptr);
     EXPECT_EQ(f.Window->Area()->activeSubWindow(), f.A);
     compare.Filter()->clear();
+    f.Window->SetLanguage("Cz");
+    EXPECT_EQ(compare.windowTitle(), QString::fromUtf8("Porovnání konfigurací")) << "a new language reaches it";
+    EXPECT_EQ(f.VisibleRows(compare), static_cast<int>(compare.Differences().size())) << "its rows stay";
+    f.Window->SetLanguage("Eng");
     EXPECT_EQ(f.VisibleRows(compare), static_cast<int>(compare.Differences().size()));
 
     const auto printed = test::PrintedText(compare);

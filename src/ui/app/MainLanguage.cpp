@@ -91,6 +91,10 @@ void TMainForm::SetLanguage(const QString& code) {
     }
     for (TKonfigurace* window : ConfigurationWindows())
         window->UpdateTexts();
+    if (Comparison)
+        Comparison->UpdateTexts();
+    if (Differences)
+        TTranslator(Nls).TranslateForm(Differences, true);
     if (const auto failure = Config->TakeWriteError())
         TQuestions::Inform(this, windowTitle(), QString::fromStdString(Config->Location().Path.string()),
                            QMessageBox::Warning);
