@@ -20,7 +20,8 @@ std::filesystem::path NextTraceFile(const std::filesystem::path& folder, int mod
         if (name.size() <= stem.size() || name.compare(0, stem.size(), stem) != 0)
             continue;
         const std::string serial = name.substr(stem.size());
-        if (serial.size() > 9 || !std::all_of(serial.begin(), serial.end(), [](unsigned char c) { return std::isdigit(c); }))
+        if (serial.size() > 9 ||
+            !std::all_of(serial.begin(), serial.end(), [](unsigned char c) { return std::isdigit(c); }))
             continue;
         highest = std::max(highest, std::stol(serial));
     }
