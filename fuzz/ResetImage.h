@@ -46,20 +46,9 @@ inline void BlankImage(TData& data) {
     ClearExchangeTables(data);
 }
 
-// Every table of from copied into to, with what the tables decide (versions) and the access
-// granted: a read image taken over at the cost of a copy. Anything an earlier run left staged
-// is dropped first.
+// Another image's configuration taken over at the cost of a copy, no operation running.
 inline void CopyImage(const TData& from, TData& to) {
-    (void)to.FinishOlderLayouts();
-    for (const TTableRow& row : TableCatalogue) {
-        const ConstBytes source = from.Table(row.Id);
-        const Bytes target = to.Table(row.Id);
-        if (source.size() == target.size() && !source.empty())
-            std::memcpy(target.data(), source.data(), source.size()); // one check, not one per byte
-    }
-    to.UpdateVersion();
-    to.AccessLevel = from.AccessLevel;
-    to.IncompleteFrom = from.IncompleteFrom;
+    to.CopyFrom(from);
     TTransferEngine& engine = to.Engine();
     engine.SetMonitor(false, engine.MonitorFlags);
     engine.State = EngineState::Idle;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "CliReport.h"
+#include "ExchangeRead.h"
 #include "ExitCodes.h"
 #include "FileStart.h"
 #include "TCliFileHost.h"
@@ -62,19 +63,9 @@ int CompareWithExchange(const TData& a, const TCliContext& context) {
     const TCliOptions& options = context.Options;
     TCliLink link(options.Link, context.Texts);
     TCliRunner runner(options, link);
-    std::string reason;
-    if (!link.Open(reason))
-        return Fail(Exit::ExchangeNotRead, reason);
     TData exchange(TImageVariant::Full, link.Host());
-    link.Serve(exchange);
-    const bool read = ReadConfiguration(exchange, runner);
-    link.Close();
-    if (!read)
-        return Fail(Exit::ExchangeNotRead, "read failed: " + link.Failure());
-    // What an exchange holds is shown only to whom its password admits.
-    AskPassword(exchange, runner, 2001, false);
-    if (exchange.AccessLevel == Access::None)
-        return AccessRefused(runner);
+    if (const int failed = ReadWithAccess(link, runner, exchange, Exit::ExchangeNotRead); failed != Exit::Done)
+        return failed;
     return Print(CompareImages(a, exchange), options, context.Texts);
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "CliReport.h"
+#include "ExchangeRead.h"
 #include "ExitCodes.h"
 #include "TCliLink.h"
 #include "TCliRunner.h"
@@ -38,19 +39,10 @@ int RunRead(const TCliContext& context) {
 
     TCliLink link(options.Link, context.Texts);
     TCliRunner runner(options, link);
-    std::string reason;
-    if (!link.Open(reason))
-        return Fail(Exit::TransferFailed, reason);
     TData data(TImageVariant::Full, link.Host());
-    link.Serve(data);
-    const bool read = ReadConfiguration(data, runner);
-    link.Close();
-    if (!read)
-        return Fail(Exit::TransferFailed, "read failed: " + link.Failure());
-
-    AskPassword(data, runner, 2001, false);
-    if (data.AccessLevel == Access::None)
-        return AccessRefused(runner); // nothing is written without access
+    // Nothing is written without access.
+    if (const int failed = ReadWithAccess(link, runner, data, Exit::TransferFailed); failed != Exit::Done)
+        return failed;
     const int shown = runner.MessagesShown;
     const TFileResult saved = SaveFile(data, out, runner);
     if (!saved.Ok())

@@ -18,6 +18,7 @@
 #include "editors/internal/LineLabel.h"
 #include "engine/TransferOperations.h"
 #include "model/ModelImage.h"
+#include "support/MixedExchange.h"
 #include "support/TModelRunner.h"
 
 namespace zelvo {
@@ -28,33 +29,11 @@ using sim::TExchangeSetup;
 using test::TModelRunner;
 using test::TTestHost;
 
-TExchangeSetup SeededSetup(std::uint16_t version) {
-    return TExchangeSetup{.Version = version,
-                          .InternalLines = 20,
-                          .SystemPhones = 4,
-                          .ExternalLines = 6,
-                          .EmLines = 2,
-                          .GsmLines = 2,
-                          .IsdnChannels = 4,
-                          .SpeedDialParts = 5,
-                          .Seed = 23};
-}
-
 std::unique_ptr<TData> Read(TTestHost& host, TExchangeModel& model) {
     auto data = std::make_unique<TData>(TImageVariant::Full, host);
     TModelRunner runner(host, model);
     EXPECT_TRUE(ReadConfiguration(*data, runner));
     return data;
-}
-
-void CopyImage(const TData& from, TData& to) {
-    for (const TTableRow& row : TableCatalogue)
-        if (from.Has(row.Id))
-            std::ranges::copy(from.Table(row.Id), to.Table(row.Id).begin());
-    to.UpdateVersion();
-    to.DerivePorts();
-    to.SortInternalLines();
-    to.SortVirtualPorts();
 }
 
 // A row in one line: the language file's texts by their ids, values as they are.
@@ -118,7 +97,7 @@ TEST_P(CompareRoundTrip, AConfigurationAndTheExchangeItWasWrittenToGiveNoRows) {
     for (const bool factory : {false, true}) {
         SCOPED_TRACE(factory ? "factory values" : "seeded");
         TTestHost host;
-        TExchangeModel source(SeededSetup(GetParam()));
+        TExchangeModel source(test::MixedExchange(GetParam(), 23));
         if (factory) {
             ASSERT_EQ(sim::HoldFactoryValues(source), "");
         }
@@ -126,7 +105,7 @@ TEST_P(CompareRoundTrip, AConfigurationAndTheExchangeItWasWrittenToGiveNoRows) {
         EXPECT_TRUE(CompareImages(*file, *file).empty());
 
         // Another exchange of the same hardware, holding other tables, gets the file.
-        TExchangeSetup other = SeededSetup(GetParam());
+        TExchangeSetup other = test::MixedExchange(GetParam(), 23);
         other.Seed = 77;
         TExchangeModel target(other);
         TModelRunner writer(host, target);
@@ -147,10 +126,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, CompareRoundTrip, ::testing::Values(0x0174, 0
 
 TEST(CompareImages, AModuleMovedToAnotherSlotShowsOnlyTheSlots) {
     TTestHost host;
-    TExchangeModel model(SeededSetup(0x0220));
+    TExchangeModel model(test::MixedExchange(0x0220, 23));
     const auto a = Read(host, model);
     TData b(TImageVariant::Full, host);
-    CopyImage(*a, b);
+    b.CopyFrom(*a);
     // The first internal-line module goes behind every other module, so each internal line
     // and system telephone port gets another index.
     const std::size_t to = SlotCount - 1;
@@ -227,13 +206,13 @@ TEST(CompareImages, EachEditShowsAsItsOwnRows) {
     for (const TEdit& edit : edits) {
         SCOPED_TRACE(edit.Name);
         TTestHost host;
-        TExchangeModel model(SeededSetup(0x0220));
+        TExchangeModel model(test::MixedExchange(0x0220, 23));
         if (edit.Factory) {
             ASSERT_EQ(sim::HoldFactoryValues(model), "");
         }
         const auto a = Read(host, model);
         TData b(TImageVariant::Full, host);
-        CopyImage(*a, b);
+        b.CopyFrom(*a);
         edit.Change(b);
         TCompareRows rows = CompareImages(*a, b);
         if (!edit.Only.empty())

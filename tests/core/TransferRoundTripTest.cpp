@@ -9,6 +9,7 @@
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
 #include "model/ModelLayout.h"
+#include "support/MixedExchange.h"
 #include "support/TModelRunner.h"
 
 namespace zelvo {
@@ -18,18 +19,6 @@ using sim::TExchangeModel;
 using sim::TExchangeSetup;
 using test::TModelRunner;
 using test::TTestHost;
-
-TExchangeSetup SetupFor(std::uint16_t version, std::uint32_t seed = 7) {
-    return TExchangeSetup{.Version = version,
-                          .InternalLines = 20,
-                          .SystemPhones = 4,
-                          .ExternalLines = 6,
-                          .EmLines = 2,
-                          .GsmLines = 2,
-                          .IsdnChannels = 4,
-                          .SpeedDialParts = 5,
-                          .Seed = seed};
-}
 
 const TTableRow* TableOfBlock(int blockId) {
     for (const TTableRow& row : TableCatalogue)
@@ -164,7 +153,7 @@ class TransferRoundTrip : public ::testing::TestWithParam<std::uint16_t> {};
 
 TEST_P(TransferRoundTrip, ReadThenWriteGivesTheExchangeItsOwnTables) {
     TTestHost host;
-    TExchangeModel source(SetupFor(GetParam()));
+    TExchangeModel source(test::MixedExchange(GetParam()));
     TData data(TImageVariant::Full, host);
     TModelRunner reader(host, source);
     ASSERT_TRUE(ReadConfiguration(data, reader));
@@ -176,7 +165,7 @@ TEST_P(TransferRoundTrip, ReadThenWriteGivesTheExchangeItsOwnTables) {
 
     // Written into an exchange of the same kind that held other tables, the image leaves it
     // with the first exchange's tables.
-    TExchangeModel target(SetupFor(GetParam(), 99));
+    TExchangeModel target(test::MixedExchange(GetParam(), 99));
     TModelRunner writer(host, target);
     data.AccessLevel = Access::Supervisor;
     EXPECT_FALSE(WriteConfiguration(data, writer));
@@ -198,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, TransferRoundTrip,
 
 TEST(Transfer, WriteStampsTheChangeDateOfTheLevel) {
     TTestHost host;
-    TExchangeModel model(SetupFor(0x0220));
+    TExchangeModel model(test::MixedExchange(0x0220));
     TData data(TImageVariant::Full, host);
     TModelRunner runner(host, model);
     ASSERT_TRUE(ReadConfiguration(data, runner));

@@ -44,12 +44,7 @@ void PictureDifferencesAndComparison(TMainForm& window, TKonfigurace& read, cons
 
     TKonfigurace* copy = window.NewConfigurationWindow(QStringLiteral("Changed copy"));
     TData& changed = copy->Image();
-    for (const TTableRow& row : TableCatalogue)
-        if (!read.Image().Table(row.Id).empty() && !changed.Table(row.Id).empty())
-            std::ranges::copy(read.Image().Table(row.Id), changed.Table(row.Id).begin());
-    changed.UpdateVersion();
-    changed.AccessLevel = read.Image().AccessLevel;
-    changed.SortInternalLines();
+    changed.CopyFrom(read.Image());
     WriteName(changed.Record(TTableId::InternalLines, 0).subspan(2, 14), "Reception");
     WriteName(changed.Record(TTableId::InternalLines, 3).subspan(2, 14), "Workshop");
     WriteName(changed.Record(TTableId::ExternalLines, 1).subspan(1, 14), "Prague office");

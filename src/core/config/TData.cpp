@@ -1,6 +1,7 @@
 #include "config/TData.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "config/Version.h"
 #include "config/older/TStagingArea.h"
@@ -126,6 +127,19 @@ TStagingArea& TData::Staging() {
     if (!StagingArea)
         StagingArea = std::make_unique<TStagingArea>();
     return *StagingArea;
+}
+
+void TData::CopyFrom(const TData& other) {
+    for (std::size_t i = 0; i < TableCount; ++i)
+        if (Tables[i] && other.Tables[i])
+            std::memcpy(Tables[i].get(), other.Tables[i].get(), TableRow(static_cast<TTableId>(i)).Size);
+    StagingArea.reset();
+    UpdateVersion();
+    DerivePorts();
+    InternalLineOrder = other.InternalLineOrder;
+    VirtualPortOrder = other.VirtualPortOrder;
+    AccessLevel = other.AccessLevel;
+    IncompleteFrom = other.IncompleteFrom;
 }
 
 bool TData::FinishOlderLayouts() {

@@ -71,6 +71,10 @@ public:
     TData& operator=(const TData&) = delete;
 
     TImageVariant Variant() const { return ImageVariant; }
+    // Takes over another image's configuration: every table both images hold, what the header
+    // decides, the derived ports, the display orders, the access granted and whether it is
+    // whole. Anything staged from older layouts is dropped; the engine stays as it is.
+    void CopyFrom(const TData& other);
     TEngineHost& Host() const { return *EngineHost; }
     TTransferEngine& Engine() { return *TransferEngine; }
     const TTransferEngine& Engine() const { return *TransferEngine; }

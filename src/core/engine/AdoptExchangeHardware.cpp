@@ -1,7 +1,7 @@
 #include "engine/AdoptExchangeHardware.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
 #include "config/TData.h"
 #include "config/modules/TModulePlan.h"
@@ -10,18 +10,12 @@
 namespace zelvo {
 
 void AdoptExchangeHardware(TData& data) {
-    // The counts as the header will hold them, clamped like any header taken in.
-    std::array<std::uint8_t, 7> header{};
-    std::ranges::copy(data.Table(TTableId::ExchangeIdentity).first(header.size()), header.begin());
-    header[2] = static_cast<std::uint8_t>(std::min<std::size_t>(header[2], MaxInternalLines));
-    header[3] = static_cast<std::uint8_t>(std::min<std::size_t>(header[3], MaxSystemPhones));
-    header[4] = static_cast<std::uint8_t>(std::min<std::size_t>(header[4], MaxExternalLines));
-
+    // The plan takes every kind's count from the exchange's header, within capacity.
+    const ConstBytes identity = std::as_const(data).Table(TTableId::ExchangeIdentity);
     modules::TModulePlan plan(data);
-    plan.TakeSlots(data.Table(TTableId::ExchangeHardwareSlots), header);
+    plan.TakeSlots(data.Table(TTableId::ExchangeHardwareSlots), identity);
     plan.Apply();
-    std::ranges::copy(data.Table(TTableId::ExchangeIdentity).first(header.size()),
-                      data.Table(TTableId::CapacityHeader).begin());
+    std::ranges::copy(identity, data.Table(TTableId::CapacityHeader).begin());
     data.ClampCounts();
     // The exchange's slot table as it is, port numbers included.
     std::ranges::copy(data.Table(TTableId::ExchangeHardwareSlots), data.Table(TTableId::HardwareSlots).begin());

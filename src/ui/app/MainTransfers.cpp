@@ -51,23 +51,16 @@ void TMainForm::Import() {
         return;
     TKonfigurace* window = NewConfigurationWindow(NextUntitledName());
     TData& image = window->Image();
-    BeginTransfer(&image);
-    const bool read = ReadConfiguration(image, Runner());
-    EndTransfer();
+    const TReadOutcome outcome = ReadWithAccess(image);
     const auto discard = [&] {
         DiscardWindow(window);
         CloseLinkAfterCommand(openedHere);
         UpdateMenuItems();
     };
     // A read that ended while the exchange was still being identified brought nothing.
-    if (!read && !ReadReceivedTables(image))
+    if (outcome == TReadOutcome::Refused || (outcome == TReadOutcome::Incomplete && !ReadReceivedTables(image)))
         return discard();
-    if (read) {
-        AskPassword(image, Runner(), 2001, false);
-        if (image.AccessLevel == Access::None) {
-            TQuestions::Inform(this, Text(2001), Text(9705), QMessageBox::Warning);
-            return discard();
-        }
+    if (outcome == TReadOutcome::Read) {
         window->ReloadPage();
         LogSiteEvent("Read params (" + LevelName(image.AccessLevel) + ")");
     }
@@ -81,20 +74,25 @@ void TMainForm::Import() {
     UpdateMenuItems();
 }
 
+TMainForm::TReadOutcome TMainForm::ReadWithAccess(TData& image) {
+    BeginTransfer(&image);
+    const bool read = ReadConfiguration(image, Runner());
+    EndTransfer();
+    if (!read)
+        return TReadOutcome::Incomplete;
+    AskPassword(image, Runner(), 2001, false);
+    if (image.AccessLevel == Access::None) {
+        TQuestions::Inform(this, Text(2001), Text(9705), QMessageBox::Warning);
+        return TReadOutcome::Refused;
+    }
+    return TReadOutcome::Read;
+}
+
 bool TMainForm::ReadExchangeInto(TData& image) {
     bool openedHere = false;
     if (!OpenLinkForCommand(openedHere))
         return false;
-    BeginTransfer(&image);
-    bool read = ReadConfiguration(image, Runner());
-    EndTransfer();
-    if (read) {
-        AskPassword(image, Runner(), 2001, false);
-        if (image.AccessLevel == Access::None) {
-            TQuestions::Inform(this, Text(2001), Text(9705), QMessageBox::Warning);
-            read = false;
-        }
-    }
+    const bool read = ReadWithAccess(image) == TReadOutcome::Read;
     CloseLinkAfterCommand(openedHere);
     UpdateMenuItems();
     return read;

@@ -163,6 +163,10 @@ private:
     void TranslateWindow();
     void TimerTimeTick();
     bool CloseQuestion(TKonfigurace& window);
+    // A whole read into image, then the question of the access it is opened at (a refusal is
+    // told); the link is the caller's.
+    enum class TReadOutcome { Read, Incomplete, Refused };
+    TReadOutcome ReadWithAccess(TData& image);
     // An incomplete configuration is saved only when the person says so.
     bool SaveIncompleteAsked(TKonfigurace& window);
     QString Text(int id) const;

@@ -3,24 +3,14 @@
 // so a row with a changed box writes the whole byte. The supervisor's page alone.
 #pragma once
 
-#include "editors/TDForm.h"
+#include "editors/internal/TLineMatrixPage.h"
 
 namespace zelvo {
 
-class TCheckMatrix;
-
-class TFVLMaskaArs : public TDForm {
+class TFVLMaskaArs : public TLineMatrixPage {
     Q_OBJECT
 public:
     TFVLMaskaArs(QWidget* owner, TData& image, TNLS& texts);
-
-    TCheckMatrix& Matrix() const { return *Boxes; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TCheckMatrix* Boxes;
 };
 
 } // namespace zelvo

@@ -1,14 +1,11 @@
 #include "editors/internal/TFVLOpravneni.h"
 
 #include <QTabBar>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 
 #include "config/fields/InternalLineFields.h"
-#include "editors/TCheckMatrix.h"
 #include "editors/internal/InternalLineMatrixTexts.h"
-#include "editors/internal/LineLabels.h"
 #include "widgets/Tags.h"
 
 namespace zelvo {
@@ -30,7 +27,8 @@ std::vector<TMatrixColumn> ClassColumns() {
 
 } // namespace
 
-TFVLOpravneni::TFVLOpravneni(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, texts) {
+TFVLOpravneni::TFVLOpravneni(QWidget* owner, TData& image, TNLS& texts)
+    : TLineMatrixPage(owner, image, texts, ClassColumns()) {
     using namespace InternalLineMatrixText;
     setWindowTitle(QString::fromUtf8("Oprávnění vnitřních linek"));
     SetTag(this, ClassesCaption);
@@ -38,11 +36,8 @@ TFVLOpravneni::TFVLOpravneni(QWidget* owner, TData& image, TNLS& texts) : TDForm
     for (const char* design : TabDesigns)
         TabBar->addTab(QString::fromUtf8(design));
     SetTag(TabBar, DayTab);
-    Boxes = new TCheckMatrix(this, ClassColumns());
-    Boxes->AddGroupHeading(SavingBit6, 2, SavingUnitHeading, "Šetřící automat");
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(TabBar, 0, Qt::AlignLeft);
-    layout->addWidget(Boxes->Widget(), 1);
+    Matrix().AddGroupHeading(SavingBit6, 2, SavingUnitHeading, "Šetřící automat");
+    PlaceAbove(TabBar, Qt::AlignLeft);
     // The rows are bound to the byte shown: they store into it before the new tab rebinds them.
     connect(TabBar, &QTabBar::currentChanged, this, [this] {
         StoreInput();
@@ -51,9 +46,8 @@ TFVLOpravneni::TFVLOpravneni(QWidget* owner, TData& image, TNLS& texts) : TDForm
 }
 
 void TFVLOpravneni::BuildRows() {
-    Boxes->ShowByte(ClassBytes.at(static_cast<std::size_t>(std::max(0, TabBar->currentIndex()))));
-    Boxes->SetRows(InternalLineBlocks(Image()));
-    BindMatrix(*Boxes);
+    Matrix().ShowByte(ClassBytes.at(static_cast<std::size_t>(std::max(0, TabBar->currentIndex()))));
+    TLineMatrixPage::BuildRows();
 }
 
 } // namespace zelvo

@@ -7,15 +7,13 @@
 // A change of tab stores the rows of the byte shown, then reloads them from the new one.
 #pragma once
 
-#include "editors/TDForm.h"
+#include "editors/internal/TLineMatrixPage.h"
 
 class QTabBar;
 
 namespace zelvo {
 
-class TCheckMatrix;
-
-class TFVLOpravneni : public TDForm {
+class TFVLOpravneni : public TLineMatrixPage {
     Q_OBJECT
 public:
     // The matrix's columns: A..F, then the two bits of the cost-saving unit.
@@ -23,7 +21,6 @@ public:
 
     TFVLOpravneni(QWidget* owner, TData& image, TNLS& texts);
 
-    TCheckMatrix& Matrix() const { return *Boxes; }
     QTabBar* Tabs() const { return TabBar; }
 
 protected:
@@ -31,7 +28,6 @@ protected:
 
 private:
     QTabBar* TabBar;
-    TCheckMatrix* Boxes;
 };
 
 } // namespace zelvo

@@ -2,24 +2,14 @@
 // line, bundles 1..8 as the bits of the line's byte. Open to every level.
 #pragma once
 
-#include "editors/TDForm.h"
+#include "editors/internal/TLineMatrixPage.h"
 
 namespace zelvo {
 
-class TCheckMatrix;
-
-class TFVLSmiSv : public TDForm {
+class TFVLSmiSv : public TLineMatrixPage {
     Q_OBJECT
 public:
     TFVLSmiSv(QWidget* owner, TData& image, TNLS& texts);
-
-    TCheckMatrix& Matrix() const { return *Boxes; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TCheckMatrix* Boxes;
 };
 
 } // namespace zelvo
