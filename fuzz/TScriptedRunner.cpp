@@ -35,8 +35,7 @@ void TScriptedRunner::Tick(TTransferEngine& engine) {
 
 TModalResult TScriptedRunner::RunTransferDialog(TData& data, const TDialogSetup& setup) {
     TQuietView view;
-    view.SetFirstLine(setup.FirstLine.empty() ? setup.Caption : setup.FirstLine);
-    view.SetStyle(setup.Style, setup.DefaultButton);
+    ApplyDialogSetup(view, setup);
     TTransferView* previous = Host.RegisteredView;
     Host.RegisteredView = &view;
     TTransferEngine& engine = data.Engine();

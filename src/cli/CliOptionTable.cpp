@@ -1,6 +1,7 @@
 #include "CliOptionTable.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "LinkArguments.h"
@@ -9,11 +10,15 @@ namespace zelvo::cli {
 
 namespace {
 
-constexpr TVerbSet LinkVerbs = VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Identify);
+constexpr TVerbSet LinkVerbs = VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Identify) |
+                               VerbBit(TVerb::Clock) | VerbBit(TVerb::Reset) | VerbBit(TVerb::Upload);
 // diff compares with an exchange when it is given a link instead of its second file.
 constexpr TVerbSet OptionalLinkVerbs = VerbBit(TVerb::Diff);
 constexpr TVerbSet LinkOptionVerbs = LinkVerbs | OptionalLinkVerbs;
-constexpr TVerbSet PasswordVerbs =
+constexpr TVerbSet PasswordVerbs = VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Convert) |
+                                   VerbBit(TVerb::Diff) | VerbBit(TVerb::Reset) | VerbBit(TVerb::Upload);
+// The supervisor's password is asked only when the exchange does not give access by itself.
+constexpr TVerbSet SupervisorVerbs =
     VerbBit(TVerb::Read) | VerbBit(TVerb::Write) | VerbBit(TVerb::Convert) | VerbBit(TVerb::Diff);
 constexpr TVerbSet EveryVerb = ~0u;
 
@@ -25,6 +30,9 @@ const TCliVerbRow Verbs[] = {
     {"convert", TVerb::Convert, "IN OUT.cfg [--password PWD] [--supervisor]"},
     {"diff", TVerb::Diff, "A B | A LINK [--quiet] [--password PWD] [--supervisor]"},
     {"hex", TVerb::Hex, "INPUT [OUT.bin]"},
+    {"clock", TVerb::Clock, "LINK [--set]"},
+    {"reset", TVerb::Reset, "LINK [--boot-loader | --flash | --at \"YYYY-MM-DD HH:MM\"] [--password PWD]"},
+    {"upload", TVerb::Upload, "LINK FILE.bin [--external-flash] [--force] [--password PWD]"},
 };
 
 // HOST:PORT as the address of the transport.
@@ -100,6 +108,39 @@ bool StoreSupervisor(const TCliOptionRow&, const std::string&, TCliOptions& opti
     return true;
 }
 
+template <auto Field> bool StoreSwitch(const TCliOptionRow&, const std::string&, TCliOptions& options, std::string&) {
+    options.*Field = true;
+    return true;
+}
+
+// One kind of reset only: a second one given is refused rather than one of them ignored.
+bool SetResetKind(const TCliOptionRow& row, std::uint8_t kind, TCliOptions& options, std::string& error) {
+    if (options.ResetKind != 0 && options.ResetKind != kind) {
+        error = row.Typed() + ": give one kind of reset only";
+        return false;
+    }
+    options.ResetKind = kind;
+    return true;
+}
+
+template <std::uint8_t Kind>
+bool StoreResetKind(const TCliOptionRow& row, const std::string&, TCliOptions& options, std::string& error) {
+    return SetResetKind(row, Kind, options, error);
+}
+
+bool StoreResetTime(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
+    TLocalTime at;
+    char tail = 0;
+    const int read =
+        std::sscanf(value.c_str(), "%4d-%2d-%2d %2d:%2d%c", &at.Year, &at.Month, &at.Day, &at.Hour, &at.Minute, &tail);
+    if (read != 5 || !IsValidDateTime(at)) {
+        error = row.Typed() + " " + value + ": expected a date and time as \"YYYY-MM-DD HH:MM\"";
+        return false;
+    }
+    options.ResetAt = at;
+    return SetResetKind(row, 2, options, error);
+}
+
 bool StoreQuiet(const TCliOptionRow&, const std::string&, TCliOptions& options, std::string&) {
     options.Quiet = true;
     return true;
@@ -146,9 +187,21 @@ std::vector<TCliOptionRow> MakeOptions() {
          StorePassword},
         {"password-file", 0, "FILE", "a file whose first line is the password", G::Password, PasswordVerbs,
          StoreFile<&TCliOptions::PasswordFile>},
-        {"supervisor", 0, "", "the password is the supervisor's", G::Password, PasswordVerbs, StoreSupervisor},
+        {"supervisor", 0, "", "the password is the supervisor's", G::Password, SupervisorVerbs, StoreSupervisor},
         {"quiet", 'q', "", "print no differences: the exit code tells whether there are any", G::Output,
          VerbBit(TVerb::Diff), StoreQuiet},
+        {"set", 0, "", "set the exchange's clock to the computer's", G::Service, VerbBit(TVerb::Clock),
+         StoreSwitch<&TCliOptions::SetClock>},
+        {"boot-loader", 0, "", "reset into the boot loader (no password)", G::Service, VerbBit(TVerb::Reset),
+         StoreResetKind<1>},
+        {"flash", 0, "", "reset and boot from the flash memory (no password)", G::Service, VerbBit(TVerb::Reset),
+         StoreResetKind<3>},
+        {"at", 0, "\"YYYY-MM-DD HH:MM\"", "reset and boot at this time by the exchange's clock (no password)",
+         G::Service, VerbBit(TVerb::Reset), StoreResetTime},
+        {"external-flash", 0, "", "load the software into the external flash memory", G::Service,
+         VerbBit(TVerb::Upload), StoreSwitch<&TCliOptions::ExternalFlash>},
+        {"force", 0, "", "send a file that fails its check without asking", G::Service, VerbBit(TVerb::Upload),
+         StoreSwitch<&TCliOptions::Force>},
         command({"help", 'h', "", "show this help", G::Program, EveryVerb, nullptr}, TVerb::Help),
         command({"version", 'V', "", "show the version", G::Program, EveryVerb, nullptr}, TVerb::Version),
     };
@@ -175,6 +228,10 @@ const TCliOptionRow* CliOptionNamed(std::string_view name) {
 
 bool TakesPassword(TVerb verb) {
     return (PasswordVerbs & VerbBit(verb)) != 0;
+}
+
+bool PasswordMayBeUnneeded(const TCliOptions& options) {
+    return options.Verb == TVerb::Upload || options.Verb == TVerb::Reset;
 }
 
 bool TakesLink(TVerb verb) {

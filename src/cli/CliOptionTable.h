@@ -24,7 +24,7 @@ struct TCliVerbRow {
 };
 
 // Where the help lists an option.
-enum class TCliOptionGroup : unsigned char { Link, LinkTuning, Files, Password, Output, Program };
+enum class TCliOptionGroup : unsigned char { Link, LinkTuning, Files, Password, Output, Service, Program };
 
 struct TCliOptionRow;
 // Stores a value given to the option; false, with the reason in error, for a value it cannot use.
@@ -51,6 +51,9 @@ std::span<const TCliVerbRow> CliVerbs();
 std::span<const TCliOptionRow> CliOptionRows();
 // Whether the command asks for a password.
 bool TakesPassword(TVerb verb);
+// Whether the password may turn out not to be needed (the exchange gives access by itself, or
+// the kind of reset needs none), so its absence is no reason to stop before the link opens.
+bool PasswordMayBeUnneeded(const TCliOptions& options);
 // Whether the command needs a link, one option of the Link group.
 bool TakesLink(TVerb verb);
 // Whether the command may be given a link in place of a file.

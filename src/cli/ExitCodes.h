@@ -12,6 +12,9 @@ inline constexpr int FileError = 4;
 // diff: the configurations differ (1) and the exchange could not be read (5).
 inline constexpr int Differ = 1;
 inline constexpr int ExchangeNotRead = 5;
+// upload: the exchange's running software cannot take new software, or the upload stopped
+// half way; reset it into its boot loader and try again.
+inline constexpr int NeedsBootLoader = 6;
 } // namespace Exit
 
 } // namespace zelvo::cli

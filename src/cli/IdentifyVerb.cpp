@@ -8,7 +8,7 @@
 #include "Verbs.h"
 #include "config/TData.h"
 #include "config/Version.h"
-#include "engine/TDialogStyle.h"
+#include "engine/ServiceOperations.h"
 #include "engine/TTransferEngine.h"
 
 namespace zelvo::cli {
@@ -26,16 +26,9 @@ int RunIdentify(const TCliContext& context) {
     // configuration still says who it is.
     TData data(TImageVariant::Light, link.Host());
     link.Serve(data);
-    TTransferEngine& engine = data.Engine();
-    engine.IdentityOnly = true;
-    engine.AutoClose = true;
-    engine.Start(0, Sequence::IdentifyFirst, Sequence::IdentifyEnd);
-    const TModalResult result =
-        runner.RunTransferDialog(data, {engine.Text(7100), "", DialogStyle::CancelMessage, 1, {}});
-    engine.IdentityOnly = false;
-    engine.AutoClose = false;
+    const bool identified = Identify(data, runner, data.Engine().Text(7100));
     link.Close();
-    if (result != TModalResult::OK)
+    if (!identified)
         return Fail(Exit::TransferFailed, "identify failed: " + link.Failure());
 
     std::printf("software        %s\n", VersionText(data.VersionWord()).c_str());
@@ -45,7 +38,7 @@ int RunIdentify(const TCliContext& context) {
     std::printf("E&M lines       %zu\n", data.EmLineCount());
     std::printf("GSM lines       %zu\n", data.GsmLineCount());
     std::printf("ISDN channels   %zu\n", data.IsdnChannelCount());
-    if (engine.LongIdentity)
+    if (data.Engine().LongIdentity)
         std::printf("access          none: the exchange gives no access to its configuration\n");
     return Exit::Done;
 }

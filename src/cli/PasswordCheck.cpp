@@ -34,7 +34,7 @@ int CheckPassword(const TCliOptions& options) {
     if (!TakesPassword(options.Verb))
         return Exit::Done;
     if (!options.Password) {
-        if (InputIsTerminal())
+        if (InputIsTerminal() || PasswordMayBeUnneeded(options))
             return Exit::Done;
         return UsageError("no password given, and no terminal to ask for it on: use --password-file, "
                           "ZELVO_PASSWORD or --password");

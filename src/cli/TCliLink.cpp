@@ -9,6 +9,7 @@ namespace zelvo::cli {
 TCliLink::TCliLink(const TLinkSettings& settings, const TNLS& texts)
     : Driver(texts), LinkHost(Driver, texts), Loop(Driver, LinkHost, [this] {
           View = std::make_shared<TCliView>();
+          View->CountChunks = CountChunks;
           return View;
       }) {
     Driver.SetSettings(settings);

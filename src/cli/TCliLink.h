@@ -37,6 +37,9 @@ public:
     // said last.
     std::string Failure() const;
 
+    // The transfers show their progress as "chunk n/N" (a software upload).
+    bool CountChunks = false;
+
 private:
     TLinkDriver Driver;
     TLinkHost LinkHost;

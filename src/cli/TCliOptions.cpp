@@ -76,6 +76,7 @@ bool Complete(const TCliOptions& options, std::string_view verb, int links, std:
                               : options.Verb == TVerb::Convert ? 2
                               : options.Verb == TVerb::Diff    ? 2 - static_cast<std::size_t>(links)
                               : options.Verb == TVerb::Hex     ? std::clamp<std::size_t>(options.Files.size(), 1, 2)
+                              : options.Verb == TVerb::Upload  ? 1
                                                                : 0;
     if (options.Files.size() != files) {
         if (files == 0)
@@ -83,6 +84,7 @@ bool Complete(const TCliOptions& options, std::string_view verb, int links, std:
         else if (options.Files.size() < files)
             error = options.Verb == TVerb::Info      ? "info needs a file"
                     : options.Verb == TVerb::Hex     ? "hex needs an Intel HEX file"
+                    : options.Verb == TVerb::Upload  ? "upload needs a software file"
                     : options.Verb == TVerb::Convert ? "convert needs an input and an output file"
                     : links == 1                     ? "diff needs a file to compare with the exchange"
                                                      : "diff needs two files, or a file and a link";

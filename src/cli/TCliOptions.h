@@ -6,11 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "config/LocalTime.h"
 #include "link/TLinkSettings.h"
 
 namespace zelvo::cli {
 
-enum class TVerb : unsigned char { Help, Version, Read, Write, Identify, Info, Convert, Diff, Hex };
+enum class TVerb : unsigned char {
+    Help,
+    Version,
+    Read,
+    Write,
+    Identify,
+    Info,
+    Convert,
+    Diff,
+    Hex,
+    Clock,
+    Reset,
+    Upload
+};
 
 struct TCliOptions {
     TVerb Verb = TVerb::Help;
@@ -26,6 +40,12 @@ struct TCliOptions {
     std::string PasswordFile;
     bool Supervisor = false; // the password is the supervisor's
     bool Quiet = false;      // diff: the exit code alone tells
+    bool SetClock = false;   // clock: set the exchange's clock from the computer's
+    // reset: the kind (plain, into the boot loader, from flash, or at a time) and its time
+    std::uint8_t ResetKind = 0;
+    std::optional<TLocalTime> ResetAt;
+    bool ExternalFlash = false; // upload: into the external flash memory
+    bool Force = false;         // upload: send a file that fails its check without asking
 };
 
 // Reads the arguments after the program name. False, with one line saying what is wrong in

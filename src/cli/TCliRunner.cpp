@@ -50,6 +50,20 @@ bool TCliRunner::AskYesNo(const TDialogSetup& question) {
     return answer && !answer->empty() && (answer->front() == 'y' || answer->front() == 'Y');
 }
 
+bool TCliRunner::AskQuestion(const std::string& caption, const std::string& text) {
+    std::fprintf(stderr, "%s: %s", OneLine(caption).c_str(), OneLine(text).c_str());
+    if (Options.Force) {
+        std::fprintf(stderr, " Yes (--force)\n");
+        return true;
+    }
+    if (!InputIsTerminal()) {
+        std::fprintf(stderr, " No (answered on a terminal only; --force answers Yes)\n");
+        return false;
+    }
+    const auto answer = ReadAnswer(" [y/N] ");
+    return answer && !answer->empty() && (answer->front() == 'y' || answer->front() == 'Y');
+}
+
 void TCliRunner::ShowMessage(const std::string& caption, const std::string& text, TMessageIcon) {
     ++MessagesShown;
     Report(OneLine(caption) + ": " + OneLine(text));

@@ -27,6 +27,8 @@ public:
     void AskPassword(TData& data, const TPasswordQuestion& question) override;
     // Asked on the terminal only; elsewhere the answer is No, which loses nothing.
     bool AskYesNo(const TDialogSetup& question) override;
+    // Yes with --force; on a terminal asked; with nobody to ask, No, which sends nothing.
+    bool AskQuestion(const std::string& caption, const std::string& text) override;
     void ShowMessage(const std::string& caption, const std::string& text, TMessageIcon icon) override;
 
     // The last password question found no password and no terminal to ask on.

@@ -1,5 +1,8 @@
 #include "TCliView.h"
 
+#include <algorithm>
+#include <cstdio>
+
 #include "CliReport.h"
 
 namespace zelvo::cli {
@@ -13,6 +16,27 @@ void TCliView::SetCaption(const std::string& caption) {
 void TCliView::SetSecondLine(const std::string& text) {
     LastSecond = text;
     TConsoleView::SetSecondLine(text);
+}
+
+void TCliView::SetProgressRange(int minimum, int maximum) {
+    Chunks = maximum;
+    ChunkLinesEvery = std::max(1, maximum / 16);
+    TConsoleView::SetProgressRange(minimum, maximum);
+}
+
+void TCliView::SetProgress(int position) {
+    if (!CountChunks)
+        return TConsoleView::SetProgress(position);
+    const bool terminal = ConsoleModeOf(stderr) == TConsoleMode::InPlace;
+    if (terminal) {
+        std::fprintf(stderr, "\rchunk %d/%d", position, Chunks);
+        ChunkLineOpen = position < Chunks;
+        if (!ChunkLineOpen)
+            std::fputc('\n', stderr);
+    } else if (position % ChunkLinesEvery == 0 || position >= Chunks) {
+        std::fprintf(stderr, "chunk %d/%d\n", position, Chunks);
+    }
+    std::fflush(stderr);
 }
 
 std::string TCliView::Outcome() const {

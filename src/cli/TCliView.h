@@ -19,10 +19,19 @@ public:
     // blank when the first ends in a colon.
     std::string Outcome() const;
 
+    // Progress as "chunk n/N" lines instead of the block line: on a terminal in place, elsewhere
+    // one line now and then and always the last, so a log keeps a few lines, not thousands.
+    bool CountChunks = false;
+    void SetProgressRange(int minimum, int maximum) override;
+    void SetProgress(int position) override;
+
 private:
     std::string LastCaption;
     std::string LastSecond;
     int Captions = 0;
+    int Chunks = 0;
+    int ChunkLinesEvery = 1;
+    bool ChunkLineOpen = false;
 };
 
 } // namespace zelvo::cli

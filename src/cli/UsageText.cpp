@@ -13,9 +13,10 @@ constexpr std::string_view Program = "zelvo-cli";
 
 // The groups in the order the help lists them, each under its heading.
 constexpr std::pair<TCliOptionGroup, std::string_view> Groups[] = {
-    {TCliOptionGroup::Link, "LINK is one of:"}, {TCliOptionGroup::LinkTuning, "Link options:"},
-    {TCliOptionGroup::Files, "Files:"},         {TCliOptionGroup::Password, "Password:"},
-    {TCliOptionGroup::Output, "Output:"},       {TCliOptionGroup::Program, "Other options:"},
+    {TCliOptionGroup::Link, "LINK is one of:"},   {TCliOptionGroup::LinkTuning, "Link options:"},
+    {TCliOptionGroup::Files, "Files:"},           {TCliOptionGroup::Password, "Password:"},
+    {TCliOptionGroup::Output, "Output:"},         {TCliOptionGroup::Service, "Service commands:"},
+    {TCliOptionGroup::Program, "Other options:"},
 };
 
 // "-h, --help" or "--tcp HOST:PORT".
@@ -70,7 +71,14 @@ std::string UsageText() {
                   "hex converts Intel HEX files (a series .h01, .h02, ... or one file) into the software\n"
                   "file the upload sends, OUT.bin by default the input's name with .bin.\n"
                   "\n"
-                  "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error.\n"
+                  "clock prints the exchange's time as YYYY-MM-DD HH:MM:SS, with --set the time sent.\n"
+                  "reset and upload ask for the supervisor's password unless the exchange gives access\n"
+                  "by itself; --boot-loader, --flash and --at need none. upload asks before sending a\n"
+                  "file that fails its check (--force sends it; with nobody to ask it is not sent) and\n"
+                  "shows \"chunk n/N\" on standard error.\n"
+                  "\n"
+                  "Exit codes: 0 done, 1 the transfer failed, 2 usage, 3 access refused, 4 file error,\n"
+                  "6 the exchange must be reset into its boot loader before the upload is tried again.\n"
                   "diff: 0 the same, 1 they differ, 2 usage, 3 access refused, 4 file error, 5 the\n"
                   "exchange could not be read.\n";
 }

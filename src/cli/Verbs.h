@@ -18,5 +18,8 @@ int RunInfo(const TCliContext& context);
 int RunConvert(const TCliContext& context);
 int RunDiff(const TCliContext& context);
 int RunHex(const TCliContext& context);
+int RunClock(const TCliContext& context);
+int RunReset(const TCliContext& context);
+int RunUpload(const TCliContext& context);
 
 } // namespace zelvo::cli

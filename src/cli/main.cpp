@@ -55,6 +55,12 @@ int main(int argc, char** argv) {
         return RunDiff(context);
     case TVerb::Hex:
         return RunHex(context);
+    case TVerb::Clock:
+        return RunClock(context);
+    case TVerb::Reset:
+        return RunReset(context);
+    case TVerb::Upload:
+        return RunUpload(context);
     case TVerb::Help:
     case TVerb::Version:
         break;

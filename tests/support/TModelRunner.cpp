@@ -11,11 +11,7 @@ namespace zelvo::test {
 
 TModalResult TModelRunner::RunTransferDialog(TData& data, const TDialogSetup& setup) {
     auto view = std::make_shared<TRecordingView>();
-    view->SetCaption(setup.Caption);
-    view->SetFirstLine(setup.Caption);
-    if (!setup.FirstLine.empty())
-        view->SetFirstLine(setup.FirstLine);
-    view->SetStyle(setup.Style, setup.DefaultButton);
+    ApplyDialogSetup(*view, setup);
     LastView = view;
     ++Dialogs;
     TTransferView* previous = Host.RegisteredView;
@@ -73,6 +69,11 @@ void TModelRunner::AskPassword(TData& data, const TPasswordQuestion& question) {
 
 bool TModelRunner::AskYesNo(const TDialogSetup& question) {
     Questions.push_back(question);
+    return AnswerYes;
+}
+
+bool TModelRunner::AskQuestion(const std::string& caption, const std::string& text) {
+    AskedQuestions.push_back({caption, text, TMessageIcon::Information});
     return AnswerYes;
 }
 

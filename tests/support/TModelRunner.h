@@ -26,6 +26,7 @@ public:
     TModalResult RunTransferDialog(TData& data, const TDialogSetup& setup) override;
     void AskPassword(TData& data, const TPasswordQuestion& question) override;
     bool AskYesNo(const TDialogSetup& question) override;
+    bool AskQuestion(const std::string& caption, const std::string& text) override;
     void ShowMessage(const std::string& caption, const std::string& text, TMessageIcon icon) override;
 
     // Typed into the password dialog, one per try, in order; an empty queue cancels.
@@ -43,6 +44,7 @@ public:
         TMessageIcon Icon;
     };
     std::vector<TMessage> Messages;
+    std::vector<TMessage> AskedQuestions; // message-box questions, answered by AnswerYes
 
     // Decides what the user presses when the dialog waits with the engine stopped; the
     // default presses the first button.

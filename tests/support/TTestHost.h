@@ -3,6 +3,8 @@
 #pragma once
 
 #include <chrono>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/TEngineHost.h"
@@ -25,6 +27,19 @@ public:
         ++LineNumberRefreshes;
     }
     void CloseDifferenceWindow() override { ++DifferenceWindowCloses; }
+    bool StoreLogRecord(std::span<const std::uint8_t> record) override {
+        if (!KeepRecords)
+            return false;
+        Stored.emplace_back(record.begin(), record.end());
+        return true;
+    }
+    void PortStatusChanged(std::span<const std::uint8_t> status) override {
+        Ports.assign(status.begin(), status.end());
+    }
+    void GsmModulesChanged(std::span<const std::size_t> modules) override {
+        GsmChanges.emplace_back(modules.begin(), modules.end());
+    }
+    bool TakeGsmRefresh() override { return std::exchange(GsmRefresh, false); }
 
     TTransferView* RegisteredView = nullptr;
     TNLS Nls;
@@ -35,6 +50,11 @@ public:
     int LineNumberRefreshes = 0;
     int DifferenceWindowCloses = 0;
     std::vector<std::uint8_t> LineNumbers;
+    bool KeepRecords = true;
+    std::vector<std::string> Stored;
+    std::vector<std::uint8_t> Ports;
+    std::vector<std::vector<std::size_t>> GsmChanges;
+    bool GsmRefresh = false;
 };
 
 // "T<id>" for a numbered text, "C<id>" for a common text.

@@ -42,6 +42,10 @@ inline void SetLe32(Bytes bytes, std::size_t offset, std::uint32_t value) {
     for (int i = 0; i < 4; ++i)
         bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
+inline void SetBe32(Bytes bytes, std::size_t offset, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = static_cast<std::uint8_t>(value >> (8 * (3 - i)));
+}
 
 // Bit sets: member i lives in byte i / 8 under mask 1 << (i % 8).
 inline bool TestBit(ConstBytes set, std::size_t bit) {

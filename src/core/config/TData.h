@@ -14,10 +14,14 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/Bytes.h"
+#include "config/ExchangeClock.h"
+#include "config/TSiteData.h"
 #include "config/TableCatalogue.h"
 
 namespace zelvo {
@@ -48,7 +52,7 @@ inline constexpr std::uint8_t Isdn = 0x50;
 // The state of the service commands (identification, clock, reset, uploads, trace, records).
 struct TServiceState {
     // hour, minute, day, month, century, year, second (BCD); an hour of 255: never read
-    std::array<std::uint8_t, 7> ExchangeClock{0xFF};
+    TExchangeClock ExchangeClock = UnreadClock;
     std::uint32_t RecordCounter = 0;
     std::uint32_t RecordTotal = 0;
     std::uint32_t UploadOffset = 0;
@@ -60,6 +64,12 @@ struct TServiceState {
     std::uint8_t ResetMode = 0;
     std::chrono::system_clock::time_point ResetTime{};
     bool ResetDone = false;
+    // The upload file's bytes while an upload runs; emptied when it ends.
+    std::vector<std::uint8_t> UploadData;
+    // Where a running ISDN trace appends the pieces it receives; null while none runs.
+    std::ostream* TraceOut = nullptr;
+    // The site data a running site-data command sends.
+    TSiteData Site;
 };
 
 class TData {

@@ -66,6 +66,19 @@ std::array<const TBlock*, 256> BuildRegistry() {
     registry[101] = &blocks::EndOfWrite();
     registry[102] = &blocks::Activation();
     registry[108] = &blocks::TypeCheck();
+    registry[22] = &blocks::PortStatus();
+    registry[103] = &blocks::IsdnUploadControl();
+    registry[104] = &blocks::IsdnUploadRecord();
+    registry[105] = &blocks::Clock();
+    registry[106] = &blocks::Reset();
+    registry[107] = &blocks::IsdnTrace();
+    registry[110] = &blocks::UploadPreparation();
+    registry[111] = &blocks::UploadChunk();
+    registry[112] = &blocks::UploadCompletion();
+    registry[113] = &blocks::ExchangeMemory();
+    registry[115] = &blocks::LogRecords();
+    registry[118] = &blocks::SiteData();
+    registry[121] = &blocks::GsmStates();
     return registry;
 }
 

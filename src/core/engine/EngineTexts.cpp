@@ -17,10 +17,12 @@ constexpr std::array<std::uint8_t, 14> ModuleTypes = {0x00, 0x01, 0x10, 0x20, 0x
 
 // Ids the engine names directly: unit names, dialog captions and lines, results, end texts;
 // the password questions; the configuration file's questions and messages.
-constexpr std::array Literal = {1008, 1009, 2000, 2001, 2002, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025,
-                                2026, 2030, 2031, 2032, 2035, 2036, 2037, 2038, 2040, 2046, 2047, 7115, 7401, 7402,
-                                7403, 7404, 7407, 7450, 7461, 7462, 1016, 6055, 2006, 2015, 2008, 2009, 2007, 2010,
-                                2011, 2012, 2013, 2014, 2042, 2045, 2053, 6140, 9700, 9702, 9703, 9709, 9710, 9747};
+constexpr std::array Literal = {
+    1008, 1009, 2000, 2001, 2002, 2017, 2018, 2019, 2020, 2021, 2022, 2023, 2024, 2025, 2026, 2030, 2031, 2032, 2035,
+    2036, 2037, 2038, 2040, 2046, 2047, 7115, 7401, 7402, 7403, 7404, 7407, 7450, 7461, 7462, 1016, 6055, 2006, 2015,
+    2008, 2009, 2007, 2010, 2011, 2012, 2013, 2014, 2042, 2045, 2053, 6140, 9700, 9702, 9703, 9709, 9710, 9747,
+    // the service operations
+    2005, 2016, 2033, 2034, 2043, 2044, 7105, 7106, 7107, 7111, 7118, 7319, 7517, 8012, 8013, 9350, 9351, 9352};
 
 // The blocks of the monitoring loop, which are not in the fixed part of the sequence.
 constexpr std::array<int, 5> MonitorBlocks = {100, 14, 22, 105, 121};

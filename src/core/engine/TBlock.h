@@ -86,6 +86,12 @@ inline constexpr int SecondCheckOther = 144;
 inline constexpr int Refused = 145;
 // The image does not fit the older layouts of the exchange it is to be written to.
 inline constexpr int DoesNotFitExchange = 146;
+// A downloaded record or trace piece could not be kept: the operation stops where it is (the
+// block has written the reason into the second line).
+inline constexpr int NotKept = 147;
+// Some ISDN modules are not ready for their software: the dialog asks what to do (the block
+// has put their numbers into the first line).
+inline constexpr int ModulesNotReady = 148;
 // A status byte of the exchange from 128 up, which the engine's own results would otherwise
 // shadow: this base plus the byte.
 inline constexpr int ForeignStatus = 1000;

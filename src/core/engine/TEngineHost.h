@@ -14,6 +14,13 @@ namespace zelvo {
 
 class TTransferView;
 
+// Where the last download of accounting and log records stopped in the exchange's ring of
+// records: a 16-bit position, or none yet.
+struct TLogPosition {
+    bool Known = false;
+    std::uint16_t Value = 0;
+};
+
 // Time-outs counted in poll ticks (the settings' milliseconds divided by the poll interval).
 struct TEngineTimeouts {
     std::uint16_t Answer = 200;       // TimeOut
@@ -46,11 +53,24 @@ public:
     // with its settings, so a code stays valid across a restart within half an hour.
     virtual std::chrono::system_clock::time_point& UpdateStamp() { return Stamp; }
 
+    // The position the next download of records starts from; every answer moves it.
+    virtual TLogPosition& LogPosition() { return Position; }
+    // Keeps one downloaded record (or a line about records the exchange lost). False when it
+    // could not be kept, so the download stops where it is instead of losing records.
+    virtual bool StoreLogRecord(std::span<const std::uint8_t> /*record*/) { return false; }
+    // The monitoring blocks hand the main window's panel what they received: the port status
+    // bytes, and which GSM modules changed (all of them when the panel asked for a refresh).
+    virtual void PortStatusChanged(std::span<const std::uint8_t> /*status*/) {}
+    virtual void GsmModulesChanged(std::span<const std::size_t> /*modules*/) {}
+    // Whether the panel wants every GSM module drawn again with the next answer; asking clears it.
+    virtual bool TakeGsmRefresh() { return false; }
+
     // A host that has no view, no texts and default time-outs.
     static TEngineHost& Null();
 
 private:
     std::chrono::system_clock::time_point Stamp{};
+    TLogPosition Position;
 };
 
 } // namespace zelvo

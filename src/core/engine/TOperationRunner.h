@@ -6,13 +6,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/TModalResult.h"
 
 namespace zelvo {
 
 class TData;
+class TTransferView;
 
 struct TDialogSetup {
     std::string Caption;
@@ -20,7 +23,14 @@ struct TDialogSetup {
     std::uint16_t Style = 0;
     int DefaultButton = 1;
     std::string SecondLine{};
+    // The progress bar's range, when the operation sets one from the start.
+    std::optional<std::pair<int, int>> ProgressRange{};
 };
+
+// What every runner's dialog shows when it opens: the caption, also in the first line until
+// the first block title replaces it (unless a first line is given), the style, the second
+// line and the progress range.
+void ApplyDialogSetup(TTransferView& view, const TDialogSetup& setup);
 
 // The password dialog: the user picks the user or supervisor entry and types a password;
 // TPasswordAttempts decides, with two tries.
@@ -43,6 +53,8 @@ public:
     virtual void AskPassword(TData& data, const TPasswordQuestion& question);
     // A yes/no question in the transfer dialog's look (caption, two lines); true for Yes.
     virtual bool AskYesNo(const TDialogSetup& question);
+    // A question in a message box, answered Yes or No; true for Yes.
+    virtual bool AskQuestion(const std::string& caption, const std::string& text);
     // A message box.
     virtual void ShowMessage(const std::string& caption, const std::string& text, TMessageIcon icon);
 };

@@ -315,6 +315,9 @@ void TTransferEngine::ApplyResult(int result) {
     case Result::BlockDone: {
         const bool clearLine = SequenceIndex + 1 < SequenceLength;
         FinishBlock();
+        // The monitoring loop rests once its last one-shot request is answered.
+        if (SequenceFirst == Sequence::MonitorFirst && MonitorFlags == 0)
+            State = EngineState::Idle;
         if (clearLine)
             second("");
         return;
@@ -344,13 +347,23 @@ void TTransferEngine::ApplyResult(int result) {
     case Result::DataNotAccepted:
         second(Text(2025));
         return;
+    // The exchange's answer to these cannot change by asking again: the upload ends here.
     case Result::NoUploadMemory:
+        State = EngineState::Idle;
         first(7401);
         second(Text(7402));
         return;
     case Result::NoExternalFlash:
+        State = EngineState::Idle;
         first(7403);
         second(Text(7404));
+        return;
+    case Result::NotKept:
+        State = EngineState::Idle;
+        first(9350);
+        return;
+    case Result::ModulesNotReady:
+        State = EngineState::Idle;
         return;
     case Result::HardwareDiffers:
         State = EngineState::Idle;

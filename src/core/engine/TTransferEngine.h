@@ -48,6 +48,18 @@ public:
     void HandleAnswer(ConstBytes payload);
     // Adds or removes a background request of the main window's image.
     void SetMonitor(bool on, std::uint8_t flag);
+    // Where every service operation leaves the engine: back at the monitoring loop of the main
+    // window's image when it has requests to make, resting otherwise.
+    void Park() {
+        Start(0, Sequence::MonitorFirst, Sequence::MonitorEnd);
+        if (MonitorFlags == 0)
+            State = EngineState::Idle;
+    }
+    // A one-shot monitor request was answered: its flag goes (a flag not set stays unset).
+    void EndOneShot(std::uint8_t flag) {
+        if (MonitorFlags & flag)
+            SetMonitor(false, flag);
+    }
     // Ends the running operation at once because the link can carry nothing more, rather than
     // letting it wait out its time-outs: failed, with the fault's text in the first line and
     // the transport's reason in the second. An engine with no operation running, or one whose

@@ -20,4 +20,8 @@ struct TSoftwareFileCheck {
 // never matches.
 TSoftwareFileCheck CheckSoftwareFile(std::span<const std::uint8_t> file);
 
+// The CRC of chunks 256-byte chunks of the file from offset, zeros past its end: what the
+// exchange computes over what it received.
+std::uint32_t ChunksCrc(std::span<const std::uint8_t> file, std::size_t offset, std::uint32_t chunks);
+
 } // namespace zelvo

@@ -64,11 +64,7 @@ TEventLoopRunner::TEventLoopRunner(TLinkDriver& driver, TLinkHost& host, TViewFa
 TModalResult TEventLoopRunner::RunTransferDialog(TData& data, const TDialogSetup& setup) {
     const std::shared_ptr<TTransferView> inner = MakeView();
     TDialogView view(*inner);
-    view.SetCaption(setup.Caption);
-    view.SetFirstLine(setup.Caption);
-    if (!setup.FirstLine.empty())
-        view.SetFirstLine(setup.FirstLine);
-    view.SetStyle(setup.Style, setup.DefaultButton);
+    ApplyDialogSetup(view, setup);
 
     TTransferView* previousView = Host.View();
     const std::function<TData*()> previousImage = Driver.ImageSource();

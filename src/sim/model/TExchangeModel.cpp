@@ -1,6 +1,7 @@
 #include "model/TExchangeModel.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "model/ModelContent.h"
 #include "model/ModelLayout.h"
@@ -20,6 +21,7 @@ constexpr std::uint8_t TypeCommand = 13;
 // Statuses the model answers with when a request makes no sense to it.
 constexpr std::uint8_t UnknownBlock = 3;
 constexpr std::uint8_t BadLength = 4;
+constexpr std::uint8_t NotNow = 14;
 
 std::vector<std::uint8_t> StatusAnswer(std::uint8_t status) {
     return {status};
@@ -42,12 +44,47 @@ int BlockOfRequest(ConstBytes request) {
         return 102;
     case TypeCommand:
         return 108;
+    case 7:
+        return 103;
+    case 9:
+    case 10:
+        return 105;
+    case 11:
+        return 106;
+    case 12:
+        return 107;
+    case 19:
+        return 104;
+    case 20:
+        return 110;
+    case 21:
+        return 111;
+    case 22:
+        return 112;
+    case 23:
+        return 113;
+    case 40:
+        return 115;
+    case 41:
+        return 118;
+    case 45:
+        return 121;
     default:
         return -1;
     }
 }
 
-TExchangeModel::TExchangeModel(const TExchangeSetup& setup) : Config(setup) {
+namespace {
+
+TExchangeCounts CountsOf(const TExchangeSetup& setup) {
+    return {std::min<std::size_t>(setup.InternalLines, 56), std::min<std::size_t>(setup.ExternalLines, 24),
+            std::min<std::size_t>(setup.EmLines, 12), std::min<std::size_t>(setup.GsmLines, 6),
+            std::min<std::size_t>(setup.IsdnChannels, 12)};
+}
+
+} // namespace
+
+TExchangeModel::TExchangeModel(const TExchangeSetup& setup) : Services(setup.Services, CountsOf(setup)), Config(setup) {
     Config.InternalLines = std::min<std::uint8_t>(Config.InternalLines, 56);
     Config.SystemPhones = std::min<std::uint8_t>(Config.SystemPhones, std::min<std::uint8_t>(30, Config.InternalLines));
     Config.ExternalLines = std::min<std::uint8_t>(Config.ExternalLines, 24);
@@ -115,8 +152,18 @@ std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes reque
     const bool configuration = request[0] == ReadCommand || request[0] == WriteCommand;
     const int part = configuration && request.size() >= 3 ? request[2] : 0;
 
+    // Restarting after a reset, the exchange hears nothing.
+    if (Services.Silent())
+        return std::nullopt;
     std::vector<std::uint8_t> answer;
-    switch (request[0]) {
+    // The boot loader knows only who the exchange is and its global settings.
+    const bool loaderRefuses = configuration && blockId != 0 && Services.InBootLoader();
+    if (configuration && blockId == 22 && HasBlock(22))
+        std::ranges::copy(Services.PortStatus() | std::views::take(Blocks.at(22).size()), Blocks.at(22).begin());
+    switch (loaderRefuses ? 0xFF : request[0]) {
+    case 0xFF:
+        answer = StatusAnswer(NotNow);
+        break;
     case ReadCommand:
         answer = request.size() >= 3 ? ReadAnswer(blockId, request[2]) : StatusAnswer(BadLength);
         break;
@@ -142,7 +189,10 @@ std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes reque
         answer.insert(answer.end(), TypeInfo.begin(), TypeInfo.end());
         break;
     default:
-        answer = StatusAnswer(UnknownBlock);
+        if (auto service = Services.Answer(request))
+            answer = std::move(*service);
+        else
+            answer = StatusAnswer(UnknownBlock);
         break;
     }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/Bytes.h"
+#include "model/TServiceModel.h"
 
 namespace zelvo::sim {
 
@@ -28,6 +29,7 @@ struct TExchangeSetup {
     // The exchange's passwords (up to four symbols); empty: four seeded digits.
     std::string UserPassword = {};
     std::string SupervisorPassword = {};
+    TServiceSetup Services = {};
 };
 
 enum class TFaultKind : std::uint8_t {
@@ -76,6 +78,8 @@ public:
     static constexpr std::size_t RequestLogLimit = 8192;
     std::vector<std::vector<std::uint8_t>> Requests; // the most recent ones
     std::map<int, int> WritesByBlock;
+    // The clock, the software and boot loader, the ISDN modules, the records, the panel's states.
+    TServiceModel Services;
     bool WriteCompleted = false;
     int Activations = 0;
 

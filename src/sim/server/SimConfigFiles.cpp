@@ -65,6 +65,7 @@ std::optional<TExchangeModel> ModelFromConfigFile(const QString& path, const TEx
 
     TExchangeSetup held = SetupOfImage(image, setup.Version);
     held.Seed = setup.Seed;
+    held.Services = setup.Services;
     TExchangeModel model(held);
     const std::string misfit = HoldImage(model, image);
     if (!misfit.empty()) {

@@ -18,6 +18,35 @@ std::string Hex(ConstBytes bytes, std::size_t limit) {
     return text + "(" + std::to_string(bytes.size()) + " bytes)";
 }
 
+// The length of a service request whose command fixes it; 0 when it varies.
+std::size_t ServiceRequestLength(std::uint8_t command) {
+    switch (command) {
+    case 2:  // identification
+    case 3:  // end of write
+    case 6:  // activation
+    case 9:  // read the clock
+    case 13: // type check
+    case 23: // memory
+    case 45: // GSM states
+        return 1;
+    case 12: // ISDN trace
+    case 20: // upload preparation
+        return 2;
+    case 7: // ISDN upload control
+        return 3;
+    case 40: // records
+        return 4;
+    case 10: // set the clock
+        return 7;
+    case 19: // ISDN record
+        return 131;
+    case 21: // software chunk
+        return 259;
+    default: // the reset's length depends on its kind, names and texts on themselves
+        return 0;
+    }
+}
+
 } // namespace
 
 TSimExchange::TSimExchange(TExchangeModel model, const TSimFaults& faults, bool log, QObject* parent)
@@ -54,8 +83,16 @@ std::optional<std::size_t> TSimExchange::RequestLength(ConstBytes stream) const 
     if (stream.empty())
         return std::nullopt;
     constexpr std::uint8_t Read = 0, Write = 1;
-    if (stream[0] != Read && stream[0] != Write)
-        return stream.size(); // service commands: whatever came
+    if (stream[0] != Read && stream[0] != Write) {
+        // Service commands of a fixed length wait for all of it (an upload chunk may come in
+        // pieces); the others are whatever came.
+        const std::size_t fixed = ServiceRequestLength(stream[0]);
+        if (fixed == 0)
+            return stream.size();
+        if (stream.size() < fixed)
+            return std::nullopt;
+        return fixed;
+    }
     if (stream.size() < 3)
         return std::nullopt;
     if (stream[0] == Read)

@@ -2,7 +2,10 @@
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <cstdio>
 
+#include "config/LocalTime.h"
+#include "text/Cp1250.h"
 #include "zelvo/Version.h"
 
 namespace zelvo::sim {
@@ -102,6 +105,14 @@ TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QS
          0,
          1'000'000,
          integer(faults.CutEvery)},
+        {{"reset-ms", "Stay silent this many milliseconds after a reset.", "ms", "0"},
+         0,
+         600'000,
+         [&setup](int value) { setup.Services.ResetSilence = std::chrono::milliseconds(value); }},
+        {{"log-capacity", "Bytes the ring of accounting and log records holds.", "n", "65536"},
+         1,
+         16'777'216,
+         [&setup](int value) { setup.Services.LogCapacity = static_cast<std::size_t>(value); }},
         {{"identity-header", "Send only this many capacity header bytes in identification answers (0-7).", "n", "7"},
          0,
          7,
@@ -123,8 +134,14 @@ TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QS
                                           "symbols");
     const QCommandLineOption supervisorPassword("supervisor-password",
                                                 "The exchange's supervisor password (up to 4 symbols).", "symbols");
-    parser.addOptions(
-        {software, host, noTcp, noUdp, noPty, logOption, config, save, factory, userPassword, supervisorPassword});
+    const QCommandLineOption clock("clock", "Where the exchange's clock starts (default: the host's time).",
+                                   "YYYY-MM-DD HH:MM:SS");
+    const QCommandLineOption noExternalFlash("no-external-flash", "The boot loader has no external flash memory.");
+    const QCommandLineOption saveSoftware("save-software", "Write the software the exchange accepts into this file.",
+                                          "file");
+    const QCommandLineOption logLine("log-line", "A record in the exchange's ring (repeatable).", "text");
+    parser.addOptions({software, host, noTcp, noUdp, noPty, logOption, config, save, factory, userPassword,
+                       supervisorPassword, clock, noExternalFlash, saveSoftware, logLine});
     for (const TNumber& number : numbers)
         parser.addOption(number.Option);
 
@@ -189,6 +206,24 @@ TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QS
         if (options.ConfigFile.isEmpty())
             return refuse("--config: no file named");
     }
+    TServiceSetup& services = setup.Services;
+    if (parser.isSet(clock)) {
+        TLocalTime start;
+        char tail = 0;
+        const std::string given = parser.value(clock).toStdString();
+        const int read = std::sscanf(given.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &start.Year, &start.Month, &start.Day,
+                                     &start.Hour, &start.Minute, &start.Second, &tail);
+        const auto when = read == 6 ? FromLocalTime(start) : std::nullopt;
+        if (!when)
+            return refuse("--clock " + parser.value(clock) + ": expected \"YYYY-MM-DD HH:MM:SS\"");
+        services.ClockStart = *when;
+    }
+    services.ExternalFlash = !parser.isSet(noExternalFlash);
+    services.SaveSoftware = parser.value(saveSoftware).toStdString();
+    if (parser.isSet(saveSoftware) && services.SaveSoftware.empty())
+        return refuse("--save-software: no file named");
+    for (const QString& line : parser.values(logLine))
+        services.LogLines.push_back(Utf8ToCp1250Replacing(line.toStdString()));
     if (parser.isSet(save) && options.SaveFile.isEmpty())
         return refuse("--save: no file named");
     return TSimStart::Serve;

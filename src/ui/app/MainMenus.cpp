@@ -57,6 +57,15 @@ void TMainForm::BuildMenus() {
         {108, [this] { Import(); }},
         {109, [this] { Export(); }},
         {118, [this] { CompareConfigurations(); }},
+        {115, [this] { FileResetClick(); }},
+        {172, [this] { FileSynchroClick(); }},
+        {173, [this] { SpeedButtonUploadClick(false); }},
+        {174, [this] { SpeedButtonUploadClick(true); }},
+        {175, [this] { BootFLASHClick(); }},
+        {176, [this] { FileResetBOOTClick(); }},
+        {171, [this] { FileHexClick(); }},
+        {114, [this] { FileUploadISDNClick(); }},
+        {116, [this] { FileTraceClick(); }},
         {160,
          [this] {
              QPrintDialog dialog(&ApplicationPrinter(), this);

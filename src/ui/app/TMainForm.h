@@ -81,6 +81,15 @@ public:
     // Commands.
     void Import();
     void Export();
+    // The service commands of the Data menu and the speed bar.
+    void FileResetClick();
+    void FileResetBOOTClick();
+    void BootFLASHClick();
+    void FileSynchroClick();
+    void SpeedButtonUploadClick(bool externalFlash);
+    void FileHexClick();
+    void FileUploadISDNClick();
+    void FileTraceClick();
     void NewConfiguration();
     void Open();
     TKonfigurace* OpenConfigFile(const QString& path);
@@ -170,6 +179,18 @@ private:
     // An incomplete configuration is saved only when the person says so.
     bool SaveIncompleteAsked(TKonfigurace& window);
     QString Text(int id) const;
+    // Parts of the service commands.
+    QString ServiceFolder() const; // where their file dialogs start: the site's folder first
+    bool AskReset();
+    // A reset sent and taken while the modem connection is established loses the connection.
+    void ModemLostAfterReset();
+    // The main image identified and, unless the exchange gives access by itself, the
+    // supervisor's password asked under the title; true when access is granted.
+    bool IdentifyWithSupervisor(int titleTextId);
+    bool RunReset(std::uint8_t kind, std::chrono::system_clock::time_point when = {});
+    // The reset dialog, and the reset it confirms; false when it was not confirmed.
+    bool ResetFromDialog();
+    void BootFromFlash();
     void LoadQtTranslations();
     void ShowHintUnderMouse();
     QString ProposedFileName() const;

@@ -113,12 +113,7 @@ QString TDataForm::RoleCaption(TButtonRole role) const {
 }
 
 void TDataForm::Setup(const TDialogSetup& setup) {
-    SetCaption(setup.Caption);
-    // The first line shows the caption until the first block title replaces it.
-    SetFirstLine(setup.FirstLine.empty() ? setup.Caption : setup.FirstLine);
-    SetStyle(setup.Style, setup.DefaultButton);
-    if (!setup.SecondLine.empty())
-        SetSecondLine(setup.SecondLine);
+    ApplyDialogSetup(*this, setup);
 }
 
 void TDataForm::SetupPassword(const TPasswordQuestion& question) {

@@ -45,6 +45,10 @@ void MoveInternalColumns(TData& data, const std::vector<int>& arrangement, std::
             const Bytes record = data.Record(column.Table, r);
             for (std::size_t j = 0; j < end; ++j) {
                 const int from = j < arrangement.size() ? arrangement[j] : NewLine;
+                // A line that keeps its place keeps its column as it stands: most module
+                // operations move a few lines of many, and this walk runs for every record.
+                if (from == static_cast<int>(j))
+                    continue;
                 for (std::size_t s = 0; s < column.Sets; ++s) {
                     const std::size_t at = column.SetOffsets[s];
                     SetBit(record.subspan(at, 7), j, from != NewLine && TestBit(old.subspan(at, 7), from));

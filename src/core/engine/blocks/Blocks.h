@@ -31,4 +31,19 @@ const TBlock& EndOfWrite();     // 101
 const TBlock& Activation();     // 102
 const TBlock& TypeCheck();      // 108
 
+// Service commands.
+const TBlock& PortStatus();        // 22: the panel's port states, and the ISDN readiness check
+const TBlock& IsdnUploadControl(); // 103: start and end of an ISDN module upload
+const TBlock& IsdnUploadRecord();  // 104: one 128-byte record of ISDN module software
+const TBlock& Clock();             // 105: read or set the exchange's clock
+const TBlock& Reset();             // 106
+const TBlock& IsdnTrace();         // 107: one piece of an ISDN module's trace
+const TBlock& UploadPreparation(); // 110
+const TBlock& UploadChunk();       // 111: one 256-byte chunk of exchange software
+const TBlock& UploadCompletion();  // 112: the CRC and the file name
+const TBlock& ExchangeMemory();    // 113: whether the exchange can take new software
+const TBlock& LogRecords();        // 115: one accounting or log record
+const TBlock& SiteData();          // 118
+const TBlock& GsmStates();         // 121
+
 } // namespace zelvo::blocks

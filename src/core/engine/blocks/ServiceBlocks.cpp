@@ -9,26 +9,11 @@
 #include "engine/TTransferView.h"
 #include "engine/blocks/Blocks.h"
 #include "engine/blocks/OlderLayouts.h"
+#include "engine/blocks/ServiceAnswers.h"
 
 namespace zelvo::blocks {
 
 namespace {
-
-bool OnWire(const TBlockCall& call) {
-    return call.Variant == TBuildVariant::Wire;
-}
-
-std::size_t Command(Bytes buffer, std::uint8_t command) {
-    buffer[0] = command;
-    return 1;
-}
-
-// Answers that carry only a status.
-int StatusOnly(ConstBytes answer) {
-    if (answer.empty())
-        return Result::NotForThisBlock;
-    return answer[0] == 0 ? Result::BlockDone : StatusResult(answer[0]);
-}
 
 class TIdentificationBlock : public TBlock {
 public:
