@@ -1,5 +1,7 @@
 #include "E2eSupport.h"
 
+#include <csignal>
+
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -144,6 +146,11 @@ QStringList TSim::Link(TTransport transport) const {
         return {"--serial", Pty};
     }
     return {};
+}
+
+void TSim::Pause(bool paused) {
+    if (Process.state() == QProcess::Running)
+        ::kill(static_cast<pid_t>(Process.processId()), paused ? SIGSTOP : SIGCONT);
 }
 
 int TSim::Stop() {

@@ -53,6 +53,8 @@ public:
     // Stops it; its exit code (0 for a clean stop).
     int Stop();
     std::string Errors();
+    // Holds it still (SIGSTOP) or lets it go on (SIGCONT): an exchange that goes silent.
+    void Pause(bool paused);
 
 private:
     QProcess Process;

@@ -90,6 +90,8 @@ public:
                           IsdnRecordSize);
     }
     int Answer(TBlockCall& call, ConstBytes answer) const override { return PieceAnswer(call, answer); }
+    // A piece taken is answered with its status alone; a stream transport need not wait for more.
+    std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 1; }
 };
 
 class TPrepareBlock : public TBlock {
@@ -116,6 +118,8 @@ public:
                           ChunkSize);
     }
     int Answer(TBlockCall& call, ConstBytes answer) const override { return PieceAnswer(call, answer); }
+    // A piece taken is answered with its status alone; a stream transport need not wait for more.
+    std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 1; }
 };
 
 class TCompleteBlock : public TBlock {
