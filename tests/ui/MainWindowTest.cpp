@@ -116,9 +116,9 @@ TEST(MainWindow, OptionalCommandsBelongToTheirSettings) {
 
 TEST(MainWindow, CommandsThatAreNotThereYetHaveNoMenuItem) {
     MainWindow m("[Main]\r\nISDN=1\r\nPBX=1\r\nK7=1\r\n");
-    for (int tag : {108, 109, 170, 201, 404})
+    for (int tag : {108, 109, 170, 201, 404, 114, 115, 116, 171, 172, 173, 174, 175, 176})
         EXPECT_NE(m.Window->Action(tag), nullptr) << tag;
-    for (int tag : {114, 125, 126, 171, 174, 176, 204})
+    for (int tag : {125, 126, 204})
         EXPECT_EQ(m.Window->Action(tag), nullptr) << tag;
     // A submenu whose items all come later is not offered, nor one holding only such submenus.
     ASSERT_NE(m.Window->Action(120), nullptr);

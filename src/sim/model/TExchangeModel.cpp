@@ -1,7 +1,6 @@
 #include "model/TExchangeModel.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "model/ModelContent.h"
 #include "model/ModelLayout.h"
@@ -159,7 +158,8 @@ std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes reque
     // The boot loader knows only who the exchange is and its global settings.
     const bool loaderRefuses = configuration && blockId != 0 && Services.InBootLoader();
     if (configuration && blockId == 22 && HasBlock(22))
-        std::ranges::copy(Services.PortStatus() | std::views::take(Blocks.at(22).size()), Blocks.at(22).begin());
+        std::copy_n(Services.PortStatus().begin(), std::min(Services.PortStatus().size(), Blocks.at(22).size()),
+                    Blocks.at(22).begin());
     switch (loaderRefuses ? 0xFF : request[0]) {
     case 0xFF:
         answer = StatusAnswer(NotNow);
