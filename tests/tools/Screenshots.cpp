@@ -1,6 +1,6 @@
 // Starts the program's main window against a running simulator, reads a configuration and
-// saves pictures of the main window, the configuration window and the communication dialog,
-// for a person to look at.
+// saves pictures of the main window, the configuration window, the communication dialog and
+// the service commands' dialogs, for a person to look at.
 //
 //   zelvo_screenshots --port PORT --out FOLDER [--language CODE] [--topic TOPIC] [--user]
 //
@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPrinter>
@@ -27,7 +28,12 @@
 #include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
 #include "config/modules/ModuleOperations.h"
+#include "link/Crc32.h"
+#include "link/TFReset.h"
+#include "link/TFSetISDN.h"
+#include "link/TTimeForm.h"
 #include "widgets/TModals.h"
+#include "widgets/TRadioGroup.h"
 
 using namespace zelvo;
 
@@ -75,6 +81,55 @@ void PictureDifferencesAndComparison(TMainForm& window, TKonfigurace& read, cons
     compare.close();
     copy->CloseQuestion = nullptr;
     window.DiscardWindow(copy);
+}
+
+// The reset, time and ISDN module dialogs as they open, then a software upload through the
+// menu command, pictured while its chunks go out.
+void PictureServiceCommands(TMainForm& window, const QDir& folder) {
+    TFReset reset(&window, window.Language(), std::chrono::system_clock::now());
+    reset.Kinds()->SetItemIndex(2); // the timed boot, with its date and time
+    reset.show();
+    reset.grab().save(folder.filePath("reset-dialog.png"));
+    TTimeForm time(&window, window.Language(), ToLocalTime(std::chrono::system_clock::now() - std::chrono::minutes(7)),
+                   [] { return std::chrono::system_clock::now(); });
+    time.show();
+    time.grab().save(folder.filePath("time-dialog.png"));
+    TFSetISDN modules(&window, window.Language(), 8);
+    modules.show();
+    modules.grab().save(folder.filePath("isdn-modules-dialog.png"));
+
+    // 64 KiB of software, into the simulator's boot loader.
+    const QString file = folder.filePath("software.bin");
+    {
+        std::vector<std::uint8_t> image(65536);
+        for (std::size_t i = 0; i < image.size(); ++i)
+            image[i] = static_cast<std::uint8_t>(i * 7);
+        const std::uint32_t crc = Crc32(image);
+        QFile out(file);
+        out.open(QIODevice::WriteOnly);
+        out.write("BIX");
+        out.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
+        for (int i = 0; i < 4; ++i)
+            out.putChar(static_cast<char>(crc >> (8 * i)));
+    }
+    TModals::AnswerQuestion(QMessageBox::Yes);
+    TModals::Watch<TDataForm>();
+    window.FileResetBOOTClick();
+    TModals::Watch<TDataForm>(); // identification
+    TModals::Answer<TDataForm>([](TDataForm& form) {
+        form.PasswordEdit()->setText("4629");
+        form.Button(TButtonSlot::First)->click();
+    });
+    TModals::AnswerFile(file);
+    TModals::Watch<TDataForm>([&folder](TDataForm& form) {
+        QTimer::singleShot(300, &form, [&form, &folder] { form.grab().save(folder.filePath("upload-dialog.png")); });
+    });
+    TModals::Answer<TDataForm>([&folder](TDataForm& form) { // reset now?
+        form.grab().save(folder.filePath("upload-reset-question.png"));
+        form.Button(TButtonSlot::Third)->click();
+    });
+    window.SpeedButtonUploadClick(false);
+    QFile::remove(file);
 }
 
 int main(int argc, char** argv) {
@@ -157,6 +212,7 @@ int main(int argc, char** argv) {
                     dialog->grab().save(folder.filePath("communication-modem.png"));
                     delete dialog;
                     PictureDifferencesAndComparison(window, *configuration, folder);
+                    PictureServiceCommands(window, folder);
                     pictureTransfer("transfer-dialog-cancelled.png", true);
                     window.Import();
                     QTimer::singleShot(300, [&] {

@@ -9,6 +9,8 @@
 #include "config/LocalTime.h"
 #include "engine/ServiceOperations.h"
 #include "engine/TModalResult.h"
+#include "link/LanguageLocale.h"
+#include "text/TNLS.h"
 #include "widgets/CenterOver.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/TTranslator.h"
@@ -34,6 +36,7 @@ TFReset::TFReset(QWidget* owner, TNLS& texts, std::chrono::system_clock::time_po
     const TLocalTime local = ToLocalTime(now);
     Date = new QDateEdit(QDate(local.Year, local.Month, local.Day), this);
     Date->setCalendarPopup(true);
+    Date->setLocale(LanguageLocale(texts.Language()));
     Time = new QTimeEdit(QTime(local.Hour, local.Minute), this);
     Time->setDisplayFormat(QStringLiteral("HH:mm"));
     Confirm = new QPushButton(QStringLiteral("Ano"), this);

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "engine/TModalResult.h"
+#include "link/LanguageLocale.h"
+#include "text/TNLS.h"
 #include "widgets/CenterOver.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
@@ -46,6 +48,7 @@ TTimeForm::TTimeForm(QWidget* owner, TNLS& texts, const TLocalTime& exchange, TC
 
     QGroupBox* exchangeGroup = Group("Ústředna", 9353, this);
     Calendar = new QCalendarWidget(exchangeGroup);
+    Calendar->setLocale(LanguageLocale(texts.Language()));
     Calendar->setNavigationBarVisible(false);
     Calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     // The exchange's date is shown, not chosen: a click goes back to it.
@@ -53,7 +56,8 @@ TTimeForm::TTimeForm(QWidget* owner, TNLS& texts, const TLocalTime& exchange, TC
     Month = new QComboBox(exchangeGroup);
     for (int month = 1; month <= 12; ++month)
         Month->addItem(QString::number(month));
-    Month->setEnabled(false);
+    // Shown, not chosen, like the calendar: a choice goes back to the exchange's month.
+    connect(Month, &QComboBox::activated, this, [this] { Show(); });
     Year = new QSpinBox(exchangeGroup);
     Year->setRange(1900, 2999);
     Year->setReadOnly(true);
