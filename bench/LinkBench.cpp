@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <cstdio>
 
+#include "BenchSimulator.h"
 #include "config/TData.h"
 #include "engine/TransferOperations.h"
 #include "link/TConsoleView.h"
@@ -19,36 +20,6 @@
 using namespace zelvo;
 
 namespace {
-
-struct TEndpoints {
-    quint16 Tcp = 0;
-    quint16 Udp = 0;
-};
-
-bool StartSimulator(QProcess& sim, TEndpoints& endpoints) {
-    sim.setProgram(ZELVO_SIM_PROGRAM);
-    // 28 slots of internal lines (30 of them system telephones), 4 of external lines, one
-    // each of E&M and GSM, two of ISDN: all 36 slots, every module full.
-    sim.setArguments({"--no-pty", "--software", "2.20", "--internal", "56", "--system-phones", "30", "--external", "8",
-                      "--em", "2", "--gsm", "2", "--isdn", "4", "--speed-dial-parts", "66"});
-    sim.start();
-    if (!sim.waitForStarted(10000))
-        return false;
-    QByteArray output;
-    while (!output.contains("ready\n")) {
-        if (!sim.waitForReadyRead(10000))
-            return false;
-        output += sim.readAllStandardOutput();
-    }
-    for (const QByteArray& line : output.split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 3 && words[0] == "tcp")
-            endpoints.Tcp = static_cast<quint16>(words[2].toUInt());
-        if (words.size() == 3 && words[0] == "udp")
-            endpoints.Udp = static_cast<quint16>(words[2].toUInt());
-    }
-    return endpoints.Tcp != 0 && endpoints.Udp != 0;
-}
 
 bool Measure(const char* name, TTransportCode code, const TEndpoints& endpoints) {
     const TNLS texts;
@@ -89,7 +60,12 @@ int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QProcess sim;
     TEndpoints endpoints;
-    if (!StartSimulator(sim, endpoints)) {
+    // 28 slots of internal lines (30 of them system telephones), 4 of external lines, one
+    // each of E&M and GSM, two of ISDN: all 36 slots, every module full.
+    const QStringList full = {
+        "--no-pty", "--software", "2.20", "--internal", "56", "--system-phones",    "30", "--external", "8", "--em",
+        "2",        "--gsm",      "2",    "--isdn",     "4",  "--speed-dial-parts", "66"};
+    if (!StartSimulator(sim, full, endpoints)) {
         std::fprintf(stderr, "zelvo-sim did not start\n");
         return 1;
     }

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 
+#include "BenchSimulator.h"
 #include "config/TData.h"
 #include "engine/ServiceOperations.h"
 #include "link/Crc32.h"
@@ -24,33 +25,6 @@
 using namespace zelvo;
 
 namespace {
-
-struct TEndpoints {
-    quint16 Tcp = 0;
-    quint16 Udp = 0;
-};
-
-bool StartSimulator(QProcess& sim, TEndpoints& endpoints) {
-    sim.setProgram(ZELVO_SIM_PROGRAM);
-    sim.setArguments({"--no-pty"});
-    sim.start();
-    if (!sim.waitForStarted(10000))
-        return false;
-    QByteArray output;
-    while (!output.contains("ready\n")) {
-        if (!sim.waitForReadyRead(10000))
-            return false;
-        output += sim.readAllStandardOutput();
-    }
-    for (const QByteArray& line : output.split('\n')) {
-        const QList<QByteArray> words = line.split(' ');
-        if (words.size() == 3 && words[0] == "tcp")
-            endpoints.Tcp = static_cast<quint16>(words[2].toUInt());
-        if (words.size() == 3 && words[0] == "udp")
-            endpoints.Udp = static_cast<quint16>(words[2].toUInt());
-    }
-    return endpoints.Tcp != 0 && endpoints.Udp != 0;
-}
 
 std::filesystem::path WriteSoftware(const std::filesystem::path& folder) {
     std::mt19937 random(1);
@@ -134,7 +108,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     QProcess sim;
     TEndpoints endpoints;
-    bool ok = StartSimulator(sim, endpoints);
+    bool ok = StartSimulator(sim, {"--no-pty"}, endpoints);
     if (!ok)
         std::fprintf(stderr, "zelvo-sim did not start\n");
     const std::filesystem::path software = WriteSoftware(folder);

@@ -25,14 +25,26 @@ std::string TimeText(const TLocalTime& time) {
     return text;
 }
 
-// The link opened and the image served; Exit::Done or the code already reported.
-int OpenFor(TCliLink& link, TData& data) {
-    std::string reason;
-    if (!link.Open(reason))
-        return Fail(Exit::TransferFailed, reason);
-    link.Serve(data);
-    return Exit::Done;
-}
+// What every service verb works with: the link of the command line, its runner and the main
+// window's light image.
+struct TServiceSession {
+    TServiceSession(const TCliContext& context, bool countChunks = false)
+        : Link(context.Options.Link, context.Texts), Runner(context.Options, Link),
+          Data(TImageVariant::Light, Link.Host()) {
+        Link.CountChunks = countChunks;
+    }
+    // The link opened and the image served; Exit::Done or the code already reported.
+    int Open() {
+        std::string reason;
+        if (!Link.Open(reason))
+            return Fail(Exit::TransferFailed, reason);
+        Link.Serve(Data);
+        return Exit::Done;
+    }
+    TCliLink Link;
+    TCliRunner Runner;
+    TData Data;
+};
 
 // Who the exchange is, then the supervisor's password unless it gives access by itself.
 int IdentifyWithAccess(TCliLink& link, TCliRunner& runner, TData& data, int titleTextId) {
@@ -60,11 +72,12 @@ int ResetAndReport(TCliLink& link, TCliRunner& runner, TData& data, std::uint8_t
 
 int RunClock(const TCliContext& context) {
     const TCliOptions& options = context.Options;
-    TCliLink link(options.Link, context.Texts);
-    TCliRunner runner(options, link);
-    TData data(TImageVariant::Light, link.Host());
-    if (const int opened = OpenFor(link, data); opened != Exit::Done)
+    TServiceSession session(context);
+    if (const int opened = session.Open(); opened != Exit::Done)
         return opened;
+    TCliLink& link = session.Link;
+    TCliRunner& runner = session.Runner;
+    TData& data = session.Data;
     if (options.SetClock) {
         const TLocalTime sent = ToLocalTime(link.Host().Now());
         if (!SetClock(data, runner))
@@ -83,11 +96,12 @@ int RunClock(const TCliContext& context) {
 
 int RunReset(const TCliContext& context) {
     const TCliOptions& options = context.Options;
-    TCliLink link(options.Link, context.Texts);
-    TCliRunner runner(options, link);
-    TData data(TImageVariant::Light, link.Host());
-    if (const int opened = OpenFor(link, data); opened != Exit::Done)
+    TServiceSession session(context);
+    if (const int opened = session.Open(); opened != Exit::Done)
         return opened;
+    TCliLink& link = session.Link;
+    TCliRunner& runner = session.Runner;
+    TData& data = session.Data;
     switch (options.ResetKind) {
     case ResetKind::BootLoader:
         // The boot loader is the way back from software that does not run: nothing is asked.
@@ -114,12 +128,12 @@ int RunUpload(const TCliContext& context) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error))
         return Fail(Exit::FileError, file.string() + ": no such file");
-    TCliLink link(options.Link, context.Texts);
-    link.CountChunks = true;
-    TCliRunner runner(options, link);
-    TData data(TImageVariant::Light, link.Host());
-    if (const int opened = OpenFor(link, data); opened != Exit::Done)
+    TServiceSession session(context, true);
+    if (const int opened = session.Open(); opened != Exit::Done)
         return opened;
+    TCliLink& link = session.Link;
+    TCliRunner& runner = session.Runner;
+    TData& data = session.Data;
     if (const int access = IdentifyWithAccess(link, runner, data, 7111); access != Exit::Done)
         return access;
     data.Service.ExternalFlash = options.ExternalFlash;

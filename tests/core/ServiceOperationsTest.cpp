@@ -12,7 +12,7 @@
 #include "config/TData.h"
 #include "engine/ServiceOperations.h"
 #include "engine/TTransferEngine.h"
-#include "link/Crc32.h"
+#include "support/SoftwareFiles.h"
 #include "support/TModelRunner.h"
 #include "support/TTempDir.h"
 
@@ -56,17 +56,9 @@ struct Fixture {
     void IntoBootLoader() { Model.Answer(std::vector<std::uint8_t>{11, 2}); }
 };
 
-// A software file: "BIX", the image and its CRC, least significant byte first.
-std::vector<std::uint8_t> SoftwareFile(std::size_t imageSize, std::uint8_t seed = 1) {
-    std::vector<std::uint8_t> image(imageSize);
-    for (std::size_t i = 0; i < image.size(); ++i)
-        image[i] = static_cast<std::uint8_t>(seed + i * 7);
-    std::vector<std::uint8_t> file = {'B', 'I', 'X'};
-    file.insert(file.end(), image.begin(), image.end());
-    const std::uint32_t crc = Crc32(image);
-    for (int i = 0; i < 4; ++i)
-        file.push_back(static_cast<std::uint8_t>(crc >> (8 * i)));
-    return file;
+// A software file of an image of the size.
+std::vector<std::uint8_t> SoftwareFile(std::size_t imageSize) {
+    return test::SoftwareFileBytes(test::SoftwareImage(imageSize));
 }
 
 TEST(ServiceBlocks, ResetRequestsByKind) {

@@ -5,11 +5,9 @@
 #include <QDateTime>
 #include <QProcess>
 #include <fstream>
-#include <iterator>
-#include <random>
 
 #include "E2eSupport.h"
-#include "link/Crc32.h"
+#include "support/SoftwareFiles.h"
 #include "support/TTempDir.h"
 
 namespace zelvo::e2e {
@@ -20,31 +18,14 @@ QStringList Join(QStringList head, const QStringList& tail) {
     return head;
 }
 
-// A software file of the given image size, as the hex conversion writes it.
-std::vector<std::uint8_t> WriteSoftware(const std::filesystem::path& path, std::size_t size) {
-    std::mt19937 random(7);
-    std::vector<std::uint8_t> image(size);
-    for (std::uint8_t& byte : image)
-        byte = static_cast<std::uint8_t>(random());
-    const std::uint32_t crc = Crc32(image);
-    std::ofstream out(path, std::ios::binary);
-    out << "BIX";
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    for (int i = 0; i < 4; ++i)
-        out.put(static_cast<char>(crc >> (8 * i)));
-    return image;
-}
-
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadFileBytes;
+using test::WriteSoftwareFile;
 
 const QStringList Fast = {"--timeout", "300", "--retries", "3"};
 
 TEST(CliService, OneMebibyteArrivesWholeOverEveryTransportDespiteDrops) {
     test::TTempDir dir;
-    const std::vector<std::uint8_t> image = WriteSoftware(dir / "soft.bin", 1 << 20);
+    const std::vector<std::uint8_t> image = WriteSoftwareFile(dir / "soft.bin", 1 << 20);
     for (const TTransport transport : {TTransport::Tcp, TTransport::Udp, TTransport::Pty}) {
         const std::filesystem::path saved = dir / (std::string(NameOf(transport)) + ".saved");
         TSim sim({"--supervisor-password", "1234", "--drop", "700", "--save-software", Q(saved)});
@@ -55,13 +36,13 @@ TEST(CliService, OneMebibyteArrivesWholeOverEveryTransportDespiteDrops) {
         const TCliRun upload = RunCli(Join({"upload", Q(dir / "soft.bin"), "--password", "1234"}, link));
         EXPECT_EQ(upload.ExitCode, 0) << NameOf(transport) << ": " << upload.Err;
         EXPECT_TRUE(Has(upload.Err, "chunk 4096/4096")) << upload.Err;
-        EXPECT_EQ(ReadAll(saved), image) << NameOf(transport);
+        EXPECT_EQ(ReadFileBytes(saved), image) << NameOf(transport);
     }
 }
 
 TEST(CliService, RunningSoftwareAsksForTheBootLoaderThenTakesTheUpload) {
     test::TTempDir dir;
-    WriteSoftware(dir / "soft.bin", 4096);
+    WriteSoftwareFile(dir / "soft.bin", 4096);
     TSim sim({"--supervisor-password", "1234", "--save-software", Q(dir / "saved.bin")});
     ASSERT_TRUE(sim.Ready());
     const QStringList link = Join(sim.Link(TTransport::Tcp), Fast);
@@ -85,7 +66,7 @@ TEST(CliService, RunningSoftwareAsksForTheBootLoaderThenTakesTheUpload) {
 
 TEST(CliService, SilenceHalfWayExitsSix) {
     test::TTempDir dir;
-    WriteSoftware(dir / "soft.bin", 1 << 20);
+    WriteSoftwareFile(dir / "soft.bin", 1 << 20);
     TSim sim({"--supervisor-password", "1234"});
     ASSERT_TRUE(sim.Ready());
     const QStringList link = Join(sim.Link(TTransport::Udp), {"--timeout", "200", "--retries", "1"});

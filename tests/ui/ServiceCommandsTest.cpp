@@ -14,7 +14,6 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <fstream>
-#include <iterator>
 
 #include "app/TMainForm.h"
 #include "app/TStatusClock.h"
@@ -22,11 +21,11 @@
 #include "config/TDataForm.h"
 #include "config/TKonfigurace.h"
 #include "io/IoSupport.h"
-#include "link/Crc32.h"
 #include "link/TFReset.h"
 #include "link/TFSetISDN.h"
 #include "link/TLinkDriver.h"
 #include "link/TTimeForm.h"
+#include "support/SoftwareFiles.h"
 #include "support/TTempDir.h"
 #include "widgets/TModals.h"
 #include "widgets/TRadioGroup.h"
@@ -87,23 +86,8 @@ struct Service {
     QString Log;
 };
 
-std::vector<std::uint8_t> WriteSoftware(const std::filesystem::path& path, std::size_t size) {
-    std::vector<std::uint8_t> image(size);
-    for (std::size_t i = 0; i < size; ++i)
-        image[i] = static_cast<std::uint8_t>(i * 13 + 5);
-    const std::uint32_t crc = Crc32(image);
-    std::ofstream out(path, std::ios::binary);
-    out << "BIX";
-    out.write(reinterpret_cast<const char*>(image.data()), static_cast<std::streamsize>(image.size()));
-    for (int i = 0; i < 4; ++i)
-        out.put(static_cast<char>(crc >> (8 * i)));
-    return image;
-}
-
-std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::ReadFileBytes;
+using test::WriteSoftwareFile;
 
 TEST(ServiceCommands, ResetAsksFirstThenTheSupervisorAndLosesAHeldModem) {
     Service s({});
@@ -161,7 +145,7 @@ TEST(ServiceCommands, BootFromFlashOffersTheResetKinds) {
 
 TEST(ServiceCommands, UploadToRunningSoftwareThenThroughTheBootLoader) {
     test::TTempDir files;
-    const std::vector<std::uint8_t> image = WriteSoftware(files / "soft.bin", 2048);
+    const std::vector<std::uint8_t> image = WriteSoftwareFile(files / "soft.bin", 2048);
     Service s({"--save-software", QString::fromStdString((files / "saved.bin").string())});
     ASSERT_TRUE(s.Sim.Ready());
     const QString file = QString::fromStdString((files / "soft.bin").string());
@@ -186,7 +170,7 @@ TEST(ServiceCommands, UploadToRunningSoftwareThenThroughTheBootLoader) {
     TModals::Watch<TDataForm>();                                                                   // the upload
     TModals::Answer<TDataForm>([](TDataForm& form) { form.Button(TButtonSlot::Third)->click(); }); // No reset now
     s.Window->SpeedButtonUploadClick(false);
-    std::vector<std::uint8_t> saved = ReadAll(files / "saved.bin");
+    std::vector<std::uint8_t> saved = ReadFileBytes(files / "saved.bin");
     EXPECT_EQ(saved, image);
     EXPECT_TRUE(TModals::Pending().isEmpty());
 }
