@@ -154,7 +154,10 @@ void TMainForm::BuildToolBar() {
                                                          {401, QStyle::SP_DialogHelpButton},
                                                          {404, QStyle::SP_MessageBoxInformation},
                                                          {170, QStyle::SP_DialogCloseButton},
-                                                         {301, QStyle::SP_DriveNetIcon}};
+                                                         {301, QStyle::SP_DriveNetIcon},
+                                                         {116, QStyle::SP_FileDialogInfoView},
+                                                         {115, QStyle::SP_BrowserReload},
+                                                         {173, QStyle::SP_DriveHDIcon}};
     for (const TToolEntry& entry : ToolBarEntries()) {
         if (entry.Command == LanguageButtons) {
             Tools->addSeparator();
