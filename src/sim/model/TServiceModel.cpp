@@ -94,6 +94,8 @@ void TServiceModel::ApplyDueReset() {
         TimedBoot.reset();
         Resets.push_back(2);
         Boot();
+        if (Setup.ResetSilence.count() > 0)
+            SilentUntil = Now() + Setup.ResetSilence; // restarting, as after any reset
     }
 }
 
