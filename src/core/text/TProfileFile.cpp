@@ -284,6 +284,50 @@ std::vector<std::pair<std::string, std::string>> TProfileFile::Entries(std::stri
     return entries;
 }
 
+std::vector<std::string> TProfileFile::EntryLines(std::string_view section) const {
+    std::vector<std::string> lines;
+    const auto range = FindSection(section);
+    if (!range)
+        return lines;
+    for (std::size_t i = range->Header + 1; i < range->End; ++i) {
+        if (Lines[i].Kind != TLineKind::Entry)
+            continue;
+        const std::string text =
+            FileEncoding == TProfileEncoding::Cp1250 ? Cp1250ToUtf8(Lines[i].Raw) : SanitiseUtf8(Lines[i].Raw);
+        lines.emplace_back(Trim(text));
+    }
+    return lines;
+}
+
+TProfileError TProfileFile::AppendEntryLine(std::string_view section, std::string_view line) {
+    if (!Opaque.empty() || ParseDamage == TProfileError::UnsupportedEncoding)
+        return Refuse(TProfileError::UnsupportedEncoding);
+    if (const auto error = CheckName(section, true); error != TProfileError::None)
+        return Refuse(error);
+    const std::string_view trimmed = Trim(line);
+    if (HasLineBreak(line) || trimmed != line || trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[' ||
+        trimmed.find('=') == std::string_view::npos)
+        return Refuse(TProfileError::BadValue);
+    const auto encodedSection = Encode(section);
+    const auto encodedLine = Encode(line);
+    if (!encodedSection || !encodedLine)
+        return Refuse(TProfileError::Unrepresentable);
+    const auto range = FindSection(section);
+    if (!range) {
+        if (!Lines.empty() && Lines.back().Kind != TLineKind::Blank)
+            InsertLine(Lines.size(), std::string());
+        InsertLine(Lines.size(), "[" + *encodedSection + "]");
+        InsertLine(Lines.size(), *encodedLine);
+        return TProfileError::None;
+    }
+    std::size_t at = range->Header + 1;
+    for (std::size_t i = range->Header + 1; i < range->End; ++i)
+        if (Lines[i].Kind == TLineKind::Entry || Lines[i].Kind == TLineKind::Other)
+            at = i + 1;
+    InsertLine(at, *encodedLine);
+    return TProfileError::None;
+}
+
 std::optional<std::string> TProfileFile::Encode(std::string_view text) const {
     if (!IsValidUtf8(text))
         return std::nullopt;

@@ -71,6 +71,9 @@ public:
     // Any integer other than 0 is true.
     bool Boolean(std::string_view section, std::string_view key, bool fallback) const;
 
+    // The entry lines of a section in file order, each whole (repeated keys and every "="
+    // kept), trimmed: for a section whose lines are data rather than settings, as a site's note.
+    std::vector<std::string> EntryLines(std::string_view section) const;
     bool HasSection(std::string_view section) const;
     std::vector<std::string> SectionNames() const;
     // The keys of a section in file order, each name once (its first entry counts).
@@ -82,6 +85,10 @@ public:
     TProfileError SetInteger(std::string_view section, std::string_view key, int value);
     // Written as 1 or 0.
     TProfileError SetBoolean(std::string_view section, std::string_view key, bool value);
+    // Adds a whole entry line at the end of the section (made when missing), to be read back
+    // by EntryLines. A line that would not read back as an entry (no "=", a leading ";" or "[",
+    // a line break) is refused.
+    TProfileError AppendEntryLine(std::string_view section, std::string_view line);
     bool EraseKey(std::string_view section, std::string_view key);
     bool EraseSection(std::string_view section);
     TProfileError EditError() const { return FirstEditError; }

@@ -1,0 +1,57 @@
+// A site file (".pbx"): who the customer and the dealer of one exchange are, how to reach it
+// (its numbers, production number and remote-access key, guarded by a check code), where its
+// last download of records stopped, and a free note. A Windows profile file in Windows-1250.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/TProfileError.h"
+
+namespace zelvo {
+
+struct TSiteParty {
+    std::string Name, Street, Town, PostCode, Email;
+};
+
+struct TSiteFile {
+    TSiteParty Customer = {};
+    TSiteParty Dealer = {};
+    std::string Numbers; // as stored: separated by ";"
+    std::string Pbx;     // production number, "1234/56789"
+    std::string Key;     // as stored: up to 32 hexadecimal digits
+    std::string Sfc;     // the check code as stored
+    int AccLog = 0;
+    std::vector<std::string> Memo = {}; // the note, line by line
+};
+
+inline constexpr std::size_t SiteKeyDigits = 32;
+
+// The key left-padded with "0" to 32 digits; nothing for a key of more digits or with a
+// character that is not a hexadecimal digit (it would give the exchange a wrong key).
+std::optional<std::string> PaddedSiteKey(std::string_view key);
+// The check code of the connection data: the numbers, the production number and the padded
+// key run through the CRC-32 steps from 0x3A7C5E19, finished with 0x5D2B8E46, as eight
+// upper-case hexadecimal digits.
+std::string SiteCheckCode(std::string_view numbers, std::string_view pbx, std::string_view paddedKey);
+// Whether the stored check code belongs to the connection data; false for an unusable key.
+bool SiteCheckMatches(const TSiteFile& site);
+// The padded key as four 32-bit values, the most significant eight digits first.
+std::array<std::uint32_t, 4> SiteKeyValues(std::string_view paddedKey);
+// The site's numbers, split at ";" and trimmed, empty ones left out.
+std::vector<std::string> SiteNumbers(std::string_view numbers);
+
+// Reads a site file; a missing one is ReadFailed.
+TProfileError ReadSiteFile(const std::filesystem::path& path, TSiteFile& site);
+// Writes what the edit dialog changes, in its order: the production number and key as they
+// are, the customer's and the dealer's values, the note (the section written again, one whole
+// line "text=." per non-empty note line), the numbers, and the check code made anew. The
+// other keys of the file (its read position among them) stay.
+TProfileError WriteSiteFile(const std::filesystem::path& path, const TSiteFile& site);
+
+} // namespace zelvo

@@ -1,0 +1,70 @@
+// Site files: the check code, the key, the numbers and the note, read and written as the
+// directory and the edit dialog do.
+#include <gtest/gtest.h>
+
+#include "link/SiteFile.h"
+#include "support/TTempDir.h"
+#include "text/TProfileFile.h"
+
+namespace zelvo {
+namespace {
+
+TEST(SiteFile, CheckCodesKeysAndNumbers) {
+    const struct {
+        const char* Key;
+        const char* Code;
+    } codes[] = {{"0123456789ABCDEF0123456789ABCDEF", "1148726C"}, {"ABCD", "B15D6D2D"}};
+    for (const auto& c : codes) {
+        const auto key = PaddedSiteKey(c.Key);
+        ASSERT_TRUE(key);
+        EXPECT_EQ(SiteCheckCode("0601234567;0607654321", "1234/56789", *key), c.Code) << c.Key;
+        TSiteFile site{.Numbers = "0601234567;0607654321", .Pbx = "1234/56789", .Key = c.Key, .Sfc = c.Code};
+        EXPECT_TRUE(SiteCheckMatches(site));
+        site.Pbx = "1234/56780";
+        EXPECT_FALSE(SiteCheckMatches(site));
+    }
+    // A key too long or not hexadecimal would reach the exchange as garbage: never usable.
+    for (const char* key : {"0123456789ABCDEF0123456789ABCDEF0", "12G4", "12 4"})
+        EXPECT_FALSE(PaddedSiteKey(key)) << key;
+    EXPECT_EQ(SiteKeyValues(*PaddedSiteKey("ABCD")), (std::array<std::uint32_t, 4>{0, 0, 0, 0xABCD}));
+    EXPECT_EQ(SiteKeyValues("0123456789ABCDEF0123456789abcdef"),
+              (std::array<std::uint32_t, 4>{0x01234567, 0x89ABCDEF, 0x01234567, 0x89ABCDEF}));
+    EXPECT_EQ(SiteNumbers(" 0601 ; ;0602;"), (std::vector<std::string>{"0601", "0602"}));
+}
+
+TEST(SiteFile, WrittenAsTheEditDialogDoesAndReadBack) {
+    test::TTempDir dir;
+    const auto path = dir / "Brno.PBX";
+    test::WriteBytes(path, "[Spojen\xED]\r\nAccLog=1234\r\nKey=ABCD\r\n[Memo]\r\nold=.\r\n");
+    TSiteFile site;
+    ASSERT_EQ(ReadSiteFile(dir / "brno.pbx", site), TProfileError::None); // any letter case
+    EXPECT_EQ(site.AccLog, 1234);
+    site.Customer = {"Novák a syn", "Dlouhá 5", "Brno", "602 00", "novak@example.cz"};
+    site.Dealer.Name = "Telekom s.r.o.";
+    site.Numbers = "0601234567;0607654321";
+    site.Pbx = "1234/56789";
+    // Repeated lines, lines that differ only in case, and lines holding "=" stay as typed.
+    site.Memo = {"Call first", "call first", "Call first", "PIN = 1234", "", "a=b=c"};
+    ASSERT_EQ(WriteSiteFile(path, site), TProfileError::None);
+
+    TSiteFile back;
+    ASSERT_EQ(ReadSiteFile(path, back), TProfileError::None);
+    EXPECT_EQ(back.Customer.Name, "Novák a syn");
+    EXPECT_EQ(back.Customer.PostCode, "602 00");
+    EXPECT_EQ(back.Dealer.Name, "Telekom s.r.o.");
+    EXPECT_EQ(back.Key, "ABCD") << "the key is stored as typed";
+    EXPECT_EQ(back.Sfc, "B15D6D2D") << "the check code covers the padded key";
+    EXPECT_TRUE(SiteCheckMatches(back));
+    EXPECT_EQ(back.AccLog, 1234) << "keys the dialog does not edit stay";
+    EXPECT_EQ(back.Memo, (std::vector<std::string>{"Call first", "call first", "Call first", "PIN = 1234", "a=b=c"}));
+
+    // The file is Windows-1250, as the Windows machines write it.
+    const std::string bytes = test::ReadBytes(path);
+    EXPECT_NE(bytes.find("[Z\xE1kazn\xEDk]"), std::string::npos);
+    EXPECT_NE(bytes.find("Call first=.\r\ncall first=.\r\n"), std::string::npos);
+
+    EXPECT_NE(ReadSiteFile(dir / "none.pbx", back), TProfileError::None);
+}
+
+} // namespace
+} // namespace zelvo
