@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
-targets=(frame_receiver udp_reassembly tcp_answer tcp_session transfer config_file oldest_file profile service hex)
+targets=(frame_receiver udp_reassembly tcp_answer tcp_session transfer config_file oldest_file profile service hex modem_answer site_file)
 
 tools/install-deps.sh
 

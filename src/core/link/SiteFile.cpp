@@ -83,13 +83,7 @@ std::vector<std::string> SiteNumbers(std::string_view numbers) {
     return list;
 }
 
-TProfileError ReadSiteFile(const std::filesystem::path& path, TSiteFile& site) {
-    const TProfileRead read = TProfileFile::Read(TProfileFile::Locate(path));
-    if (read.Error != TProfileError::None)
-        return read.Error;
-    if (!read.Exists)
-        return TProfileError::ReadFailed; // a site that is not there cannot be used
-    const TProfileFile& file = read.File;
+void SiteFromProfile(const TProfileFile& file, TSiteFile& site) {
     site = {};
     for (std::size_t i = 0; i < std::size(PartyKeys); ++i) {
         PartyField(site.Customer, i) = file.String(Customer, PartyKeys[i]);
@@ -103,26 +97,36 @@ TProfileError ReadSiteFile(const std::filesystem::path& path, TSiteFile& site) {
     // A note line is everything before its last "=": the line may hold "=" of its own.
     for (const std::string& line : file.EntryLines(Memo))
         site.Memo.emplace_back(Trim(std::string_view(line).substr(0, line.rfind('='))));
+}
+
+void SiteIntoProfile(TProfileFile& file, const TSiteFile& site) {
+    const std::optional<std::string> key = PaddedSiteKey(site.Key);
+    file.SetString(Connection, "Pbx", site.Pbx);
+    file.SetString(Connection, "Key", site.Key);
+    for (std::size_t i = 0; i < std::size(PartyKeys); ++i)
+        file.SetString(Customer, PartyKeys[i], PartyField(site.Customer, i));
+    for (std::size_t i = 0; i < std::size(PartyKeys); ++i)
+        file.SetString(Dealer, PartyKeys[i], PartyField(site.Dealer, i));
+    file.EraseSection(Memo);
+    for (const std::string& line : site.Memo)
+        if (!Trim(line).empty())
+            file.AppendEntryLine(Memo, std::string(Trim(line)) + "=.");
+    file.SetString(Connection, "Čísla", site.Numbers);
+    file.SetString(Connection, "Sfc", SiteCheckCode(site.Numbers, site.Pbx, key.value_or(site.Key)));
+}
+
+TProfileError ReadSiteFile(const std::filesystem::path& path, TSiteFile& site) {
+    const TProfileRead read = TProfileFile::Read(TProfileFile::Locate(path));
+    if (read.Error != TProfileError::None)
+        return read.Error;
+    if (!read.Exists)
+        return TProfileError::ReadFailed; // a site that is not there cannot be used
+    SiteFromProfile(read.File, site);
     return TProfileError::None;
 }
 
 TProfileError WriteSiteFile(const std::filesystem::path& path, const TSiteFile& site) {
-    const std::optional<std::string> key = PaddedSiteKey(site.Key);
-    const std::string code = SiteCheckCode(site.Numbers, site.Pbx, key.value_or(site.Key));
-    return TProfileFile::Update(TProfileFile::Locate(path), [&](TProfileFile& file) {
-        file.SetString(Connection, "Pbx", site.Pbx);
-        file.SetString(Connection, "Key", site.Key);
-        for (std::size_t i = 0; i < std::size(PartyKeys); ++i)
-            file.SetString(Customer, PartyKeys[i], PartyField(site.Customer, i));
-        for (std::size_t i = 0; i < std::size(PartyKeys); ++i)
-            file.SetString(Dealer, PartyKeys[i], PartyField(site.Dealer, i));
-        file.EraseSection(Memo);
-        for (const std::string& line : site.Memo)
-            if (!Trim(line).empty())
-                file.AppendEntryLine(Memo, std::string(Trim(line)) + "=.");
-        file.SetString(Connection, "Čísla", site.Numbers);
-        file.SetString(Connection, "Sfc", code);
-    });
+    return TProfileFile::Update(TProfileFile::Locate(path), [&](TProfileFile& file) { SiteIntoProfile(file, site); });
 }
 
 } // namespace zelvo

@@ -46,6 +46,12 @@ std::array<std::uint32_t, 4> SiteKeyValues(std::string_view paddedKey);
 // The site's numbers, split at ";" and trimmed, empty ones left out.
 std::vector<std::string> SiteNumbers(std::string_view numbers);
 
+class TProfileFile;
+
+// The site in a profile file's snapshot, and the edit dialog's changes made to one (below).
+void SiteFromProfile(const TProfileFile& file, TSiteFile& site);
+void SiteIntoProfile(TProfileFile& file, const TSiteFile& site);
+
 // Reads a site file; a missing one is ReadFailed.
 TProfileError ReadSiteFile(const std::filesystem::path& path, TSiteFile& site);
 // Writes what the edit dialog changes, in its order: the production number and key as they
