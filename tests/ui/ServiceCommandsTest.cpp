@@ -244,5 +244,26 @@ TEST(ServiceCommands, IsdnUploadToChosenModulesAndATrace) {
     EXPECT_FALSE(std::filesystem::exists(files / "Trace.tmp"));
 }
 
+TEST(ServiceCommands, HexConversionReportsItsOutcome) {
+    test::TTempDir files;
+    std::ofstream(files / "sw.h01") << ":03000000010203F7\r\n:00000001FF\r\n";
+    std::ofstream(files / "bad.hex") << ":03000000010203FF\r\n:00000001FF\r\n";
+    TModals::Reset();
+    TMainForm window(ProgramPath, files / "zelvo.INI");
+    window.Activate();
+    const auto text = [&](int id) { return QString::fromStdString(window.Language().GetText(id)); };
+    TModals::AnswerFile(QString::fromStdString((files / "sw.h01").string()));
+    window.FileHexClick();
+    ASSERT_FALSE(TModals::Messages().empty());
+    EXPECT_EQ(TModals::Messages().back().Text, text(7315));
+    EXPECT_EQ(std::filesystem::file_size(files / "sw.bin"), 3u + 65536 + 4);
+
+    TModals::AnswerFile(QString::fromStdString((files / "bad.hex").string()));
+    window.FileHexClick();
+    EXPECT_TRUE(TModals::Messages().back().Text.startsWith(text(2041)));
+    EXPECT_EQ(TModals::Messages().back().Icon, QMessageBox::Critical);
+    EXPECT_FALSE(std::filesystem::exists(files / "bad.bin"));
+}
+
 } // namespace
 } // namespace zelvo
