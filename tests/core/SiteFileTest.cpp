@@ -32,6 +32,13 @@ TEST(SiteFile, CheckCodesKeysAndNumbers) {
     EXPECT_EQ(SiteNumbers(" 0601 ; ;0602;"), (std::vector<std::string>{"0601", "0602"}));
 }
 
+TEST(SiteFile, NewFolderNamesAreOnePlainComponent) {
+    for (const char* name : {"Brno", "Customers 2031", "Zákazníci"})
+        EXPECT_TRUE(IsPlainFolderName(name)) << name;
+    for (const char* name : {"", ".", "..", "../x", "a/b", "/abs", "C:", "a\\b", " x"})
+        EXPECT_FALSE(IsPlainFolderName(name)) << name;
+}
+
 TEST(SiteFile, WrittenAsTheEditDialogDoesAndReadBack) {
     test::TTempDir dir;
     const auto path = dir / "Brno.PBX";

@@ -83,6 +83,13 @@ std::vector<std::string> SiteNumbers(std::string_view numbers) {
     return list;
 }
 
+bool IsPlainFolderName(std::string_view name) {
+    const std::string_view trimmed = Trim(name);
+    return !trimmed.empty() && trimmed == name && name != "." && name != ".." &&
+           name.find_first_of("/\\:") == std::string_view::npos &&
+           std::none_of(name.begin(), name.end(), [](char c) { return c == '\0'; });
+}
+
 void SiteFromProfile(const TProfileFile& file, TSiteFile& site) {
     site = {};
     for (std::size_t i = 0; i < std::size(PartyKeys); ++i) {

@@ -46,6 +46,10 @@ std::array<std::uint32_t, 4> SiteKeyValues(std::string_view paddedKey);
 // The site's numbers, split at ";" and trimmed, empty ones left out.
 std::vector<std::string> SiteNumbers(std::string_view numbers);
 
+// Whether a new folder's name, as typed in the site directory, is one plain path component
+// (not empty, not "." or "..", no separator, no drive), so the folder is made where it is shown.
+bool IsPlainFolderName(std::string_view name);
+
 class TProfileFile;
 
 // The site in a profile file's snapshot, and the edit dialog's changes made to one (below).
