@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "link/SiteFile.h"
+#include "link/TPBXDesc.h"
 #include "support/TTempDir.h"
 #include "text/TProfileFile.h"
 
@@ -71,6 +72,23 @@ TEST(SiteFile, WrittenAsTheEditDialogDoesAndReadBack) {
     EXPECT_NE(bytes.find("Call first=.\r\ncall first=.\r\n"), std::string::npos);
 
     EXPECT_NE(ReadSiteFile(dir / "none.pbx", back), TProfileError::None);
+
+    // The descriptor the main window keeps, and what the exchange is told.
+    TPBXDesc desc;
+    ASSERT_EQ(DescribeSite(path, "0601234567", "Novák", desc), TSiteRefusal::None);
+    EXPECT_EQ(desc.Name, "Brno");
+    EXPECT_EQ(desc.Folder, dir.Path());
+    EXPECT_EQ(desc.ExchangeNumber, "1234/56789");
+    EXPECT_EQ(desc.AccountingPosition, 1234);
+    const TSiteData data = SiteDataOf(desc);
+    EXPECT_EQ(data.Key, (std::array<std::uint32_t, 4>{0, 0, 0, 0xABCD}));
+    EXPECT_EQ(data.Dealer, "Telekom s.r.o.");
+    EXPECT_EQ(data.Technician, "Novák");
+    EXPECT_EQ(data.Customer, "Novák a syn");
+    // A site whose connection data were changed by hand is not used.
+    test::WriteBytes(dir / "Hand.pbx", "[Spojen\xED]\r\nPbx=1234/56789\r\nKey=ABCD\r\nSfc=B15D6D2D\r\n");
+    EXPECT_EQ(DescribeSite(dir / "Hand.pbx", "", "", desc), TSiteRefusal::CheckFailed);
+    EXPECT_EQ(DescribeSite(dir / "none.pbx", "", "", desc), TSiteRefusal::Unreadable);
 }
 
 } // namespace
