@@ -109,6 +109,8 @@ int main(int argc, char** argv) {
     }
     if (options.Pty) {
         pty = std::make_unique<TPtySimServer>(exchange);
+        if (options.Modem)
+            pty->SetModem(*options.Modem);
         if (!pty->Open())
             return Fail("pseudo-terminal: " + pty->Error());
         std::printf("pty %s\n", qPrintable(pty->DevicePath()));

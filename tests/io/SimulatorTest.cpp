@@ -3,9 +3,15 @@
 // engine reads from the same exchange model in process; what a write sends must come back.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
 #include "IoSupport.h"
 #include "config/TData.h"
 #include "config/TableCatalogue.h"
+#include "engine/ServiceOperations.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TransferOperations.h"
 #include "support/TModelRunner.h"
@@ -198,6 +204,54 @@ TEST(Simulator, WrittenConfigurationComesBack) {
         // The change date is the image's own; the exchange's slots are a write's comparison copy.
         ExpectSameTables(back, data, {TTableId::ModemSettings, TTableId::ExchangeHardwareSlots});
     }
+}
+
+} // namespace
+} // namespace zelvo
+
+namespace zelvo {
+namespace {
+
+// What the modem says to one command, read raw from the terminal until it goes quiet.
+std::string ModemSays(int fd, const std::string& command, int quietMs) {
+    (void)::write(fd, command.data(), command.size());
+    std::string said;
+    char buffer[512];
+    for (;;) {
+        pollfd ready{fd, POLLIN, 0};
+        if (::poll(&ready, 1, quietMs) <= 0)
+            return said;
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count <= 0)
+            return said;
+        said.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+TEST(Simulator, ModemDialsThenCarriesFramesAndLogsTheSiteData) {
+    TSimLink link(TTransportCode::Serial, {"--modem", "--modem-busy", "0602", "--modem-connect-ms", "50"});
+    ASSERT_TRUE(link.Sim.Ready()) << link.Sim.Errors().toStdString();
+    {
+        const int fd = ::open(link.Sim.PtyPath().c_str(), O_RDWR | O_NOCTTY);
+        ASSERT_GE(fd, 0);
+        termios raw{};
+        ::tcgetattr(fd, &raw);
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+        EXPECT_EQ(ModemSays(fd, "AT&F\r", 200), "AT&F\r\r\nOK\r\n");
+        EXPECT_EQ(ModemSays(fd, "ATDT0602\r", 200), "ATDT0602\r\r\nBUSY\r\n");
+        EXPECT_EQ(ModemSays(fd, "ATDT0601\r", 400), "ATDT0601\r\r\nCONNECT 33600\r\n");
+        ::close(fd);
+    }
+    ASSERT_TRUE(link.Open());
+    TData data(TImageVariant::Light, link.Rig.Host);
+    const TSiteData site{{1, 2, 3, 0xABCD}, "Dealer", "Technik", "Zákazník"};
+    EXPECT_TRUE(SendSiteData(data, link.Rig.Runner, site));
+    link.Rig.Driver.CloseLink();
+    EXPECT_TRUE(link.Sim.Errors().contains(QString::fromUtf8(
+        "site data: key 00000001 00000002 00000003 0000ABCD, dealer \"Dealer\", technician \"Technik\", customer "
+        "\"Zákazník\"")))
+        << link.Sim.Errors().toStdString();
 }
 
 } // namespace

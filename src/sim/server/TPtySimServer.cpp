@@ -35,6 +35,19 @@ TPtySimServer::~TPtySimServer() {
         ::close(Master);
 }
 
+void TPtySimServer::SetModem(const TModemSetup& setup) {
+    Modem = std::make_unique<TModemModel>(setup);
+    ModemTimer.setInterval(20);
+    connect(&ModemTimer, &QTimer::timeout, this, &TPtySimServer::ModemTick);
+    ModemTimer.start();
+}
+
+void TPtySimServer::ModemTick() {
+    const std::string text = Modem->Tick();
+    if (!text.empty())
+        Queue(QByteArray::fromStdString(text), 0);
+}
+
 bool TPtySimServer::Open() {
     const auto failed = [this](const char* step) {
         Problem = QString("%1: %2").arg(step, std::strerror(errno));
@@ -74,7 +87,17 @@ void TPtySimServer::Receive() {
         const ssize_t count = ::read(Master, buffer, sizeof buffer);
         if (count <= 0)
             return; // EAGAIN: all read
-        Receiver.Feed(ConstBytes(buffer, static_cast<std::size_t>(count)));
+        const ConstBytes received(buffer, static_cast<std::size_t>(count));
+        if (!Modem) {
+            Receiver.Feed(received);
+            continue;
+        }
+        // Through the modem: its own text back to the program, the rest to the exchange.
+        const TModemModel::TStep step = Modem->Receive(received);
+        if (!step.ToProgram.empty())
+            Queue(QByteArray::fromStdString(step.ToProgram), 0);
+        if (!step.ToExchange.empty())
+            Receiver.Feed(step.ToExchange);
     }
 }
 

@@ -7,10 +7,12 @@
 #include <QByteArray>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 
 #include "link/TFrameReceiver.h"
+#include "model/TModemModel.h"
 #include "server/TOrderedDelays.h"
 
 namespace zelvo::sim {
@@ -23,6 +25,8 @@ public:
     TPtySimServer(TSimExchange& exchange, QObject* parent = nullptr);
     ~TPtySimServer() override;
 
+    // A modem in front of the exchange: command mode first, frames only while on line.
+    void SetModem(const TModemSetup& setup);
     // Creates the pseudo-terminal; false with the reason in Error.
     bool Open();
     // The device path a client opens.
@@ -34,6 +38,7 @@ private:
     void Request(std::uint8_t sequence, ConstBytes payload);
     void Queue(const QByteArray& bytes, int delayMs);
     void Flush();
+    void ModemTick();
 
     TSimExchange& Exchange;
     int Master = -1;
@@ -46,6 +51,8 @@ private:
     QByteArray Outgoing;
     TFrameReceiver Receiver;
     std::uint8_t LastSequence = 0;
+    std::unique_ptr<TModemModel> Modem;
+    QTimer ModemTimer;
 };
 
 } // namespace zelvo::sim

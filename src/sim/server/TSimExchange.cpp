@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "config/Bytes.h"
+#include "text/Cp1250.h"
+
 namespace zelvo::sim {
 
 namespace {
@@ -16,6 +19,26 @@ std::string Hex(ConstBytes bytes, std::size_t limit) {
     if (bytes.size() > limit)
         text += "... ";
     return text + "(" + std::to_string(bytes.size()) + " bytes)";
+}
+
+// The site data a modem connection begins with, as the log shows it: the key's four values and
+// the dealer's, technician's and customer's names.
+std::string SiteDataText(ConstBytes request) {
+    std::string text = "key";
+    std::size_t at = 2;
+    for (int i = 0; i < 4 && at + 4 <= request.size(); ++i, at += 4) {
+        char value[16];
+        std::snprintf(value, sizeof value, " %08X", GetLe32(request, at));
+        text += value;
+    }
+    for (const char* label : {"dealer", "technician", "customer"}) {
+        std::string name;
+        while (at < request.size() && request[at] != 0)
+            name.push_back(static_cast<char>(request[at++]));
+        ++at;
+        text += std::string(", ") + label + " \"" + Cp1250ToUtf8(name) + "\"";
+    }
+    return text;
 }
 
 // The length of a service request whose command fixes it; 0 when it varies.
@@ -69,6 +92,9 @@ TPlannedAnswer TSimExchange::Answer(ConstBytes request, const char* transport) {
     if (request.size() == 1 && request[0] == EndOfWrite && planned.Payload && planned.Payload->size() == 1 &&
         planned.Payload->front() == 0)
         emit WriteCompleted();
+    constexpr std::uint8_t SiteData = 41;
+    if (!request.empty() && request[0] == SiteData && planned.Payload)
+        std::fprintf(stderr, "site data: %s\n", SiteDataText(request).c_str());
     if (Log) {
         std::fprintf(stderr, "%s > %s\n", transport, Hex(request, 8).c_str());
         if (planned.Payload)

@@ -38,6 +38,7 @@ TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QS
         bool LineCount = false;
     };
     TExchangeSetup& setup = options.Setup;
+    TModemSetup modemSetup;
     TSimFaults& faults = options.Faults;
     const auto asByte = [](std::uint8_t& field) {
         return [&field](int value) { field = static_cast<std::uint8_t>(value); };
@@ -113,6 +114,14 @@ TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QS
          1,
          16'777'216,
          [&setup](int value) { setup.Services.LogCapacity = static_cast<std::size_t>(value); }},
+        {{"modem-connect-ms", "With --modem: how long a dial takes to connect.", "ms", "300"},
+         0,
+         600'000,
+         [&modemSetup](int value) { modemSetup.ConnectDelay = std::chrono::milliseconds(value); }},
+        {{"modem-drop-ms", "With --modem: the line drops this long after connecting (0: never).", "ms", "0"},
+         0,
+         86'400'000,
+         [&modemSetup](int value) { modemSetup.DropAfter = std::chrono::milliseconds(value); }},
         {{"identity-header", "Send only this many capacity header bytes in identification answers (0-7).", "n", "7"},
          0,
          7,
@@ -140,8 +149,14 @@ TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QS
     const QCommandLineOption saveSoftware("save-software", "Write the software the exchange accepts into this file.",
                                           "file");
     const QCommandLineOption logLine("log-line", "A record in the exchange's ring (repeatable).", "text");
+    const QCommandLineOption modem("modem", "The pseudo-terminal is a modem: AT commands, then frames once connected.");
+    const QCommandLineOption modemBusy("modem-busy", "With --modem: this number is busy (repeatable).", "number");
+    const QCommandLineOption modemSilent("modem-silent", "With --modem: nobody answers this number (repeatable).",
+                                         "number");
+    const QCommandLineOption noDialTone("no-dialtone", "With --modem: there is no dial tone.");
     parser.addOptions({software, host, noTcp, noUdp, noPty, logOption, config, save, factory, userPassword,
-                       supervisorPassword, clock, noExternalFlash, saveSoftware, logLine});
+                       supervisorPassword, clock, noExternalFlash, saveSoftware, logLine, modem, modemBusy, modemSilent,
+                       noDialTone});
     for (const TNumber& number : numbers)
         parser.addOption(number.Option);
 
@@ -224,6 +239,16 @@ TSimStart ParseSimOptions(const QStringList& arguments, TSimOptions& options, QS
         return refuse("--save-software: no file named");
     for (const QString& line : parser.values(logLine))
         services.LogLines.push_back(Utf8ToCp1250Replacing(line.toStdString()));
+    for (const QString& number : parser.values(modemBusy))
+        modemSetup.BusyNumbers.push_back(number.toStdString());
+    for (const QString& number : parser.values(modemSilent))
+        modemSetup.SilentNumbers.push_back(number.toStdString());
+    modemSetup.DialTone = !parser.isSet(noDialTone);
+    if (parser.isSet(modem)) {
+        if (!options.Pty)
+            return refuse("--modem: the modem answers on the pseudo-terminal, which --no-pty turns off");
+        options.Modem = modemSetup;
+    }
     if (parser.isSet(save) && options.SaveFile.isEmpty())
         return refuse("--save: no file named");
     return TSimStart::Serve;

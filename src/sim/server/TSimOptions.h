@@ -4,7 +4,10 @@
 #include <QHostAddress>
 #include <QStringList>
 
+#include <optional>
+
 #include "model/TExchangeModel.h"
+#include "model/TModemModel.h"
 #include "server/TSimFaults.h"
 
 namespace zelvo::sim {
@@ -19,9 +22,10 @@ struct TSimOptions {
     quint16 UdpPort = 0;
     TSimFaults Faults;
     bool Log = false;
-    QString ConfigFile;   // the configuration the exchange starts with; its line counts win
-    QString SaveFile;     // where the exchange saves its configuration after each write and at exit
-    bool Factory = false; // the exchange holds factory values instead of generated tables
+    QString ConfigFile;               // the configuration the exchange starts with; its line counts win
+    QString SaveFile;                 // where the exchange saves its configuration after each write and at exit
+    bool Factory = false;             // the exchange holds factory values instead of generated tables
+    std::optional<TModemSetup> Modem; // the pseudo-terminal is a modem in front of the exchange
 };
 
 // What the command line asks for.
