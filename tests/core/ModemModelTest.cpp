@@ -68,6 +68,10 @@ TEST(ModemModel, NoDialToneAnswerAndADroppedLine) {
     m.Send("ATA\r");
     const auto data = m.Send("x+++");
     EXPECT_EQ(std::string(data.ToExchange.begin(), data.ToExchange.end()), "x+++");
+    // Sent one at a time, as the program hangs up, they escape at once.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(m.Send("+").ToExchange.empty());
+    EXPECT_EQ(m.Wait(1000ms), "\r\nOK\r\n");
 }
 
 } // namespace

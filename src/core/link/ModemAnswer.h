@@ -20,6 +20,8 @@ inline constexpr int Ok = 4;         // "OK", a hang-up, or nothing to dial
 inline constexpr int Cancelled = -1;
 inline constexpr int NoEcho = -2;
 inline constexpr int NoAnswer = -3;
+// A command too long for the modem's command buffer: refused before anything is sent.
+inline constexpr int Refused = -4;
 } // namespace ModemResult
 
 // A command goes out with its carriage return and must leave room for the terminating zero

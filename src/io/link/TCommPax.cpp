@@ -35,8 +35,13 @@ void TCommPax::RxChar() {
         ~TReset() { Flag = false; }
     } reset{Receiving};
     try {
-        for (int count = ReadWaiting(Work); count > 0; count = ReadWaiting(Work))
-            Receiver.Feed(ConstBytes(Work).first(static_cast<std::size_t>(count)));
+        for (int count = ReadWaiting(Work); count > 0; count = ReadWaiting(Work)) {
+            const ConstBytes received = ConstBytes(Work).first(static_cast<std::size_t>(count));
+            if (ModemMode)
+                ModemText.Append(received);
+            else
+                Receiver.Feed(received);
+        }
     } catch (const ECommError& error) {
         Close();
         emit PortFailed(QString::fromStdString(error.what()));

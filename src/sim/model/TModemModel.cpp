@@ -70,8 +70,10 @@ TModemModel::TStep TModemModel::Receive(ConstBytes bytes) {
     for (const std::uint8_t byte : bytes) {
         if (State == TState::OnLine) {
             const auto now = Now();
-            // "+++" counts only after a quiet second; anything else is data.
-            if (byte == '+' && (Pluses > 0 || now - LastData >= EscapeGuard) && Pluses < 3) {
+            // "+++" counts after a quiet second, or typed one "+" at a time (as the program
+            // hangs up, with pauses between them); within other data it is data.
+            const bool alone = bytes.size() == 1;
+            if (byte == '+' && (Pluses > 0 || alone || now - LastData >= EscapeGuard) && Pluses < 3) {
                 ++Pluses;
                 PlusesAt = now;
                 continue;

@@ -1,8 +1,8 @@
 // A modem in front of the modelled exchange, as the simulator plays it on its pseudo-terminal:
 // in command mode it echoes what it is sent and answers "AT" commands; a dial connects after
 // a delay (or finds the line busy, silent or without dial tone); once connected, bytes pass
-// to the exchange until "+++" between two quiet seconds returns to command mode, or the line
-// drops. Pure C++; time comes from a clock the tests can move.
+// to the exchange until "+++" (after a quiet second, or sent one "+" at a time) and a quiet
+// second after it return to command mode, or the line drops. Pure C++; time comes from a clock the tests can move.
 #pragma once
 
 #include <chrono>
