@@ -62,6 +62,17 @@ bool StoreSerial(const TCliOptionRow& row, const std::string& value, TCliOptions
     return SerialSetting(row.Typed(), value, options.Link.Com, error);
 }
 
+bool StoreModem(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
+    options.Link.Local = TTransportCode::Modem;
+    return SerialSetting(row.Typed(), value, options.Link.Modem, error);
+}
+
+template <auto Field>
+bool StoreText(const TCliOptionRow&, const std::string& value, TCliOptions& options, std::string&) {
+    options.*Field = value;
+    return true;
+}
+
 // The number within the option's range into each of the fields.
 template <auto... Fields>
 bool StoreNumber(const TCliOptionRow& row, const std::string& value, TCliOptions& options, std::string& error) {
@@ -165,6 +176,14 @@ std::vector<TCliOptionRow> MakeOptions() {
          StoreAddress<TTransportCode::Udp>},
         {"serial", 0, "DEVICE[:BAUD,P,D,S]", "a serial line (default " + std::string(DefaultSerialSettings) + ")",
          G::Link, LinkOptionVerbs, StoreSerial},
+        {"modem", 0, "DEVICE[:BAUD,P,D,S]", "a modem on a serial line, which dials --dial first", G::Link,
+         LinkOptionVerbs, StoreModem},
+        {"dial", 0, "NUMBER", "with --modem: the number dialled", G::LinkTuning, LinkOptionVerbs,
+         StoreText<&TCliOptions::Dial>},
+        {"init", 0, "STRING", "with --modem: the modem's initialisation string", G::LinkTuning, LinkOptionVerbs,
+         StoreText<&TCliOptions::ModemInit>},
+        {"pulse", 0, "", "with --modem: pulse dialling instead of tone", G::LinkTuning, LinkOptionVerbs,
+         StoreSwitch<&TCliOptions::Pulse>},
         numbered({"interval", 0, "MS", "poll interval (default " + std::to_string(defaults.Interval) + ")",
                   G::LinkTuning, LinkOptionVerbs, StoreNumber<&TLinkSettings::Interval>},
                  1, 10'000),

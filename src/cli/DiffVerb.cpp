@@ -61,7 +61,7 @@ int Print(const TCompareRows& rows, const TCliOptions& options, const TNLS& text
 
 int CompareWithExchange(const TData& a, const TCliContext& context) {
     const TCliOptions& options = context.Options;
-    TCliLink link(options.Link, context.Texts);
+    TCliLink link(options, context.Texts);
     TCliRunner runner(options, link);
     TData exchange(TImageVariant::Full, link.Host());
     if (const int failed = ReadWithAccess(link, runner, exchange, Exit::ExchangeNotRead); failed != Exit::Done)

@@ -15,7 +15,7 @@ namespace zelvo::cli {
 
 int RunIdentify(const TCliContext& context) {
     const TCliOptions& options = context.Options;
-    TCliLink link(options.Link, context.Texts);
+    TCliLink link(options, context.Texts);
     TCliRunner runner(options, link);
     std::string reason;
     if (!link.Open(reason))

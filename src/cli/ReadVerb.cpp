@@ -37,7 +37,7 @@ int RunRead(const TCliContext& context) {
     if (const std::string problem = SavingProblem(out); !problem.empty())
         return Fail(Exit::FileError, OneLine(context.Texts.GetText(9700)) + " " + options.Out + ": " + problem);
 
-    TCliLink link(options.Link, context.Texts);
+    TCliLink link(options, context.Texts);
     TCliRunner runner(options, link);
     TData data(TImageVariant::Full, link.Host());
     // Nothing is written without access.

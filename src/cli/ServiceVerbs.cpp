@@ -29,8 +29,7 @@ std::string TimeText(const TLocalTime& time) {
 // window's light image.
 struct TServiceSession {
     TServiceSession(const TCliContext& context, bool countChunks = false)
-        : Link(context.Options.Link, context.Texts), Runner(context.Options, Link),
-          Data(TImageVariant::Light, Link.Host()) {
+        : Link(context.Options, context.Texts), Runner(context.Options, Link), Data(TImageVariant::Light, Link.Host()) {
         Link.CountChunks = countChunks;
     }
     // The link opened and the image served; Exit::Done or the code already reported.

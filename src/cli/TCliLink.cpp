@@ -3,16 +3,19 @@
 #include "CliReport.h"
 #include "config/TData.h"
 #include "engine/TTransferEngine.h"
+#include "link/ModemAnswer.h"
 
 namespace zelvo::cli {
 
-TCliLink::TCliLink(const TLinkSettings& settings, const TNLS& texts)
-    : Driver(texts), LinkHost(Driver, texts), Loop(Driver, LinkHost, [this] {
-          View = std::make_shared<TCliView>();
-          View->CountChunks = CountChunks;
-          return View;
-      }) {
-    Driver.SetSettings(settings);
+TCliLink::TCliLink(const TCliOptions& options, const TNLS& texts)
+    : Driver(texts), LinkHost(Driver, texts), Loop(Driver, LinkHost,
+                                                   [this] {
+                                                       View = std::make_shared<TCliView>();
+                                                       View->CountChunks = CountChunks;
+                                                       return View;
+                                                   }),
+      Options(options) {
+    Driver.SetSettings(options.Link);
     Loop.ClosingDelay = 0; // nobody reads the closing text
     // A TCP connection fails after the open; the driver fails the transfer itself, and the
     // reason names the address.
@@ -37,9 +40,43 @@ TCliLink::~TCliLink() {
 bool TCliLink::Open(std::string& reason) {
     OpenProblem.clear();
     Dropped = false;
-    if (Driver.OpenLink())
+    if (!Driver.OpenLink()) {
+        reason = OpenProblem.empty() ? "the link cannot be opened" : OpenProblem;
+        return false;
+    }
+    if (Options.Link.Local != TTransportCode::Modem)
         return true;
-    reason = OpenProblem.empty() ? "the link cannot be opened" : OpenProblem;
+    // Over a modem the command begins with the call; what the modem said last explains a
+    // call that did not go through.
+    TCommPax& port = Driver.Port();
+    std::string said;
+    port.ModemLabel = [&said](const std::string& text) {
+        said = text;
+        Report("modem: " + text);
+    };
+    const int result = port.ModemStart(Options.ModemInit, Options.Pulse, Options.Dial);
+    port.ModemLabel = nullptr;
+    if (result == ModemResult::Connected) {
+        Connected = true;
+        return true;
+    }
+    Closing = true;
+    Driver.CloseLink();
+    Closing = false;
+    switch (result) {
+    case ModemResult::NoEcho:
+        reason = "the modem does not answer (no echo)";
+        break;
+    case ModemResult::NoAnswer:
+        reason = "no answer to " + said;
+        break;
+    case ModemResult::Refused:
+        reason = "the dial command is too long for the modem";
+        break;
+    default:
+        reason = "the call did not go through: " + said;
+        break;
+    }
     return false;
 }
 
@@ -54,6 +91,9 @@ void TCliLink::Serve(TData& image) {
 
 void TCliLink::Close() {
     Closing = true;
+    if (Connected && Driver.IsOpen())
+        Driver.Port().ModemStop();
+    Connected = false;
     if (Driver.IsOpen())
         Driver.CloseLink();
     Closing = false;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "TCliOptions.h"
 #include "TCliView.h"
 #include "link/TEventLoopRunner.h"
 #include "link/TLinkDriver.h"
@@ -18,7 +19,8 @@ namespace zelvo::cli {
 
 class TCliLink {
 public:
-    TCliLink(const TLinkSettings& settings, const TNLS& texts);
+    // The link of the options; over a modem it dials before the command and hangs up after.
+    TCliLink(const TCliOptions& options, const TNLS& texts);
     ~TCliLink();
     TCliLink(const TCliLink&) = delete;
     TCliLink& operator=(const TCliLink&) = delete;
@@ -26,7 +28,8 @@ public:
     TLinkHost& Host() { return LinkHost; }
     TOperationRunner& Transfers() { return Loop; }
 
-    // Opens the transport of the settings; false, with the reason, when it cannot be.
+    // Opens the transport of the settings (and dials, over a modem); false, with the reason,
+    // when it cannot be.
     bool Open(std::string& reason);
     // Makes the image the one the link serves (the repeat-request byte included), with the
     // time-outs of the open transport. The image must outlive the next Close.
@@ -49,6 +52,8 @@ private:
     std::string LastLinkError; // the last error the driver reported
     bool Closing = false;
     bool Dropped = false; // the link closed by itself
+    const TCliOptions& Options;
+    bool Connected = false; // a modem connection to hang up
 };
 
 } // namespace zelvo::cli

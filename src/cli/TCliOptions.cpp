@@ -62,6 +62,15 @@ bool Complete(const TCliOptions& options, std::string_view verb, int links, std:
                            : "give one link only";
         return false;
     }
+    if (options.Link.Local == TTransportCode::Modem && links == 1 && options.Dial.empty()) {
+        error = "--modem needs --dial NUMBER";
+        return false;
+    }
+    if (options.Link.Local != TTransportCode::Modem &&
+        (!options.Dial.empty() || !options.ModemInit.empty() || options.Pulse)) {
+        error = "--dial, --init and --pulse go with --modem";
+        return false;
+    }
     if (options.Verb == TVerb::Read && options.Out.empty()) {
         error = "read needs --out FILE.cfg";
         return false;

@@ -46,6 +46,11 @@ struct TCliOptions {
     std::optional<TLocalTime> ResetAt;
     bool ExternalFlash = false; // upload: into the external flash memory
     bool Force = false;         // upload: send a file that fails its check without asking
+    // --modem: the number dialled before the command, the modem's initialisation string, and
+    // pulse instead of tone dialling.
+    std::string Dial;
+    std::string ModemInit;
+    bool Pulse = false;
 };
 
 // Reads the arguments after the program name. False, with one line saying what is wrong in

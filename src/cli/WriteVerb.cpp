@@ -14,7 +14,7 @@ namespace zelvo::cli {
 
 int RunWrite(const TCliContext& context) {
     const TCliOptions& options = context.Options;
-    TCliLink link(options.Link, context.Texts);
+    TCliLink link(options, context.Texts);
     TCliRunner runner(options, link);
     TData data(TImageVariant::Full, link.Host());
 
