@@ -4,6 +4,14 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <cstdio>
+#include <memory>
+
+#include "link/TConsoleView.h"
+#include "link/TEventLoopRunner.h"
+#include "link/TLinkDriver.h"
+#include "link/TLinkHost.h"
+#include "text/TNLS.h"
 
 struct TEndpoints {
     quint16 Tcp = 0;
@@ -31,3 +39,27 @@ inline bool StartSimulator(QProcess& sim, const QStringList& arguments, TEndpoin
     }
     return endpoints.Tcp != 0 && endpoints.Udp != 0;
 }
+
+// A link to the simulator at the default poll interval, its progress lines thrown away.
+struct TBenchLink {
+    explicit TBenchLink(const TEndpoints& endpoints) {
+        Settings.Ip = Settings.UdpHost = "127.0.0.1";
+        Settings.IpPort = endpoints.Tcp;
+        Settings.UdpPort = endpoints.Udp;
+        Driver.SetSettings(Settings);
+    }
+    ~TBenchLink() { std::fclose(Quiet); }
+    bool Open(const char* name, zelvo::TTransportCode code) {
+        if (Driver.OpenLink(code))
+            return true;
+        std::fprintf(stderr, "%s: the link did not open\n", name);
+        return false;
+    }
+
+    const zelvo::TNLS Texts;
+    zelvo::TLinkSettings Settings;
+    zelvo::TLinkDriver Driver{Texts};
+    zelvo::TLinkHost Host{Driver, Texts};
+    std::FILE* Quiet = std::fopen("/dev/null", "w");
+    zelvo::TEventLoopRunner Runner{Driver, Host, [this] { return std::make_shared<zelvo::TConsoleView>(Quiet); }};
+};

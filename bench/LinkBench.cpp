@@ -22,35 +22,23 @@ using namespace zelvo;
 namespace {
 
 bool Measure(const char* name, TTransportCode code, const TEndpoints& endpoints) {
-    const TNLS texts;
-    TLinkSettings settings; // the default poll interval
-    settings.Ip = settings.UdpHost = "127.0.0.1";
-    settings.IpPort = endpoints.Tcp;
-    settings.UdpPort = endpoints.Udp;
-    TLinkDriver driver(texts);
-    driver.SetSettings(settings);
-    TLinkHost host(driver, texts);
-    std::FILE* quiet = std::fopen("/dev/null", "w");
-    TEventLoopRunner runner(driver, host, [quiet] { return std::make_shared<TConsoleView>(quiet); });
-    if (!driver.OpenLink(code)) {
-        std::fprintf(stderr, "%s: the link did not open\n", name);
+    TBenchLink link(endpoints);
+    if (!link.Open(name, code))
         return false;
-    }
-    TData data(TImageVariant::Full, host);
+    TData data(TImageVariant::Full, link.Host);
     QElapsedTimer clock;
     clock.start();
-    const bool read = ReadConfiguration(data, runner);
+    const bool read = ReadConfiguration(data, link.Runner);
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    driver.CloseLink();
-    std::fclose(quiet);
+    link.Driver.CloseLink();
     if (!read) {
         std::fprintf(stderr, "%s: the read failed\n", name);
         return false;
     }
-    const long requests = driver.RequestsSent();
-    const double ticks = static_cast<double>(requests) * settings.EffectiveInterval() / 1000.0;
+    const long requests = link.Driver.RequestsSent();
+    const double ticks = static_cast<double>(requests) * link.Settings.EffectiveInterval() / 1000.0;
     std::printf("%-4s whole read: %5ld requests  %7.3f s wall  %6.3f of requests x interval (%d ms)\n", name, requests,
-                seconds, seconds / ticks, settings.EffectiveInterval());
+                seconds, seconds / ticks, link.Settings.EffectiveInterval());
     return true;
 }
 

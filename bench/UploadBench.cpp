@@ -42,36 +42,24 @@ std::filesystem::path WriteSoftware(const std::filesystem::path& folder) {
 }
 
 bool Measure(const char* name, TTransportCode code, const TEndpoints& endpoints, const std::filesystem::path& file) {
-    const TNLS texts;
-    TLinkSettings settings; // the default poll interval
-    settings.Ip = settings.UdpHost = "127.0.0.1";
-    settings.IpPort = endpoints.Tcp;
-    settings.UdpPort = endpoints.Udp;
-    TLinkDriver driver(texts);
-    driver.SetSettings(settings);
-    TLinkHost host(driver, texts);
-    std::FILE* quiet = std::fopen("/dev/null", "w");
-    TEventLoopRunner runner(driver, host, [quiet] { return std::make_shared<TConsoleView>(quiet); });
-    if (!driver.OpenLink(code)) {
-        std::fprintf(stderr, "%s: the link did not open\n", name);
+    TBenchLink link(endpoints);
+    if (!link.Open(name, code))
         return false;
-    }
-    TData data(TImageVariant::Light, host);
-    bool done = Reset(data, runner, ResetKind::BootLoader);
+    TData data(TImageVariant::Light, link.Host);
+    bool done = Reset(data, link.Runner, ResetKind::BootLoader);
     QElapsedTimer clock;
     clock.start();
-    done = done && UploadPacked(data, runner, file) == TUploadResult::Loaded;
+    done = done && UploadPacked(data, link.Runner, file) == TUploadResult::Loaded;
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    driver.CloseLink();
-    std::fclose(quiet);
+    link.Driver.CloseLink();
     if (!done) {
         std::fprintf(stderr, "%s: the upload failed\n", name);
         return false;
     }
     const std::uint32_t chunks = data.Service.RecordTotal;
-    const double intervals = static_cast<double>(chunks) * settings.EffectiveInterval() / 1000.0;
+    const double intervals = static_cast<double>(chunks) * link.Settings.EffectiveInterval() / 1000.0;
     std::printf("%-4s 1 MiB upload: %5u chunks  %7.3f s wall  %6.3f of chunks x interval (%d ms)\n", name, chunks,
-                seconds, seconds / intervals, settings.EffectiveInterval());
+                seconds, seconds / intervals, link.Settings.EffectiveInterval());
     return true;
 }
 

@@ -28,10 +28,10 @@
 #include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
 #include "config/modules/ModuleOperations.h"
-#include "link/Crc32.h"
 #include "link/TFReset.h"
 #include "link/TFSetISDN.h"
 #include "link/TTimeForm.h"
+#include "support/SoftwareFiles.h"
 #include "widgets/TModals.h"
 #include "widgets/TRadioGroup.h"
 
@@ -100,18 +100,7 @@ void PictureServiceCommands(TMainForm& window, const QDir& folder) {
 
     // 64 KiB of software, into the simulator's boot loader.
     const QString file = folder.filePath("software.bin");
-    {
-        std::vector<std::uint8_t> image(65536);
-        for (std::size_t i = 0; i < image.size(); ++i)
-            image[i] = static_cast<std::uint8_t>(i * 7);
-        const std::uint32_t crc = Crc32(image);
-        QFile out(file);
-        out.open(QIODevice::WriteOnly);
-        out.write("BIX");
-        out.write(reinterpret_cast<const char*>(image.data()), static_cast<qint64>(image.size()));
-        for (int i = 0; i < 4; ++i)
-            out.putChar(static_cast<char>(crc >> (8 * i)));
-    }
+    test::WriteSoftwareFile(file.toStdString(), 65536);
     TModals::AnswerQuestion(QMessageBox::Yes);
     TModals::Watch<TDataForm>();
     window.FileResetBOOTClick();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "config/LocalTime.h"
+
 namespace zelvo {
 
 // A local date and time packed as a 32-bit file date: date in the high word
@@ -11,9 +13,7 @@ namespace zelvo {
 // second / 2).
 std::uint32_t DosDateTime(std::chrono::system_clock::time_point when);
 
-struct TDosDateTimeParts {
-    int Year, Month, Day, Hour, Minute, Second;
-};
+using TDosDateTimeParts = TLocalTime;
 // The parts of a file date; nothing when it is 0 or no valid date and time.
 std::optional<TDosDateTimeParts> DecodeDosDateTime(std::uint32_t packed);
 

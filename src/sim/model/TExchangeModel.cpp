@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/ServiceCommands.h"
 #include "model/ModelContent.h"
 #include "model/ModelLayout.h"
 
 namespace zelvo::sim {
 
 namespace {
-
-// Service commands and the block numbers the program knows them by.
-constexpr std::uint8_t ReadCommand = 0;
-constexpr std::uint8_t WriteCommand = 1;
-constexpr std::uint8_t IdentifyCommand = 2;
-constexpr std::uint8_t EndOfWriteCommand = 3;
-constexpr std::uint8_t ActivateCommand = 6;
-constexpr std::uint8_t TypeCommand = 13;
 
 // Statuses the model answers with when a request makes no sense to it.
 constexpr std::uint8_t UnknownBlock = 3;
@@ -31,65 +24,32 @@ std::vector<std::uint8_t> StatusAnswer(std::uint8_t status) {
 int BlockOfRequest(ConstBytes request) {
     if (request.empty())
         return -1;
-    switch (request[0]) {
-    case ReadCommand:
-    case WriteCommand:
+    if (request[0] == Command::Read || request[0] == Command::Write)
         return request.size() >= 2 ? request[1] : -1;
-    case IdentifyCommand:
-        return 100;
-    case EndOfWriteCommand:
-        return 101;
-    case ActivateCommand:
-        return 102;
-    case TypeCommand:
-        return 108;
-    case 7:
-        return 103;
-    case 9:
-    case 10:
-        return 105;
-    case 11:
-        return 106;
-    case 12:
-        return 107;
-    case 19:
-        return 104;
-    case 20:
-        return 110;
-    case 21:
-        return 111;
-    case 22:
-        return 112;
-    case 23:
-        return 113;
-    case 40:
-        return 115;
-    case 41:
-        return 118;
-    case 45:
-        return 121;
-    default:
-        return -1;
-    }
+    return Command::BlockOfCommand(request[0]);
 }
 
 namespace {
 
+// The setup within what an exchange can hold.
+TExchangeSetup Clamped(TExchangeSetup setup) {
+    setup.InternalLines = std::min<std::uint8_t>(setup.InternalLines, 56);
+    setup.SystemPhones = std::min<std::uint8_t>(setup.SystemPhones, std::min<std::uint8_t>(30, setup.InternalLines));
+    setup.ExternalLines = std::min<std::uint8_t>(setup.ExternalLines, 24);
+    setup.EmLines = std::min<std::uint8_t>(setup.EmLines, 12);
+    setup.GsmLines = std::min<std::uint8_t>(setup.GsmLines, 6);
+    setup.IsdnChannels = std::min<std::uint8_t>(setup.IsdnChannels, 12);
+    return setup;
+}
+
 TExchangeCounts CountsOf(const TExchangeSetup& setup) {
-    return {std::min<std::size_t>(setup.InternalLines, 56), std::min<std::size_t>(setup.ExternalLines, 24),
-            std::min<std::size_t>(setup.EmLines, 12), std::min<std::size_t>(setup.GsmLines, 6),
-            std::min<std::size_t>(setup.IsdnChannels, 12)};
+    return {setup.InternalLines, setup.ExternalLines, setup.EmLines, setup.GsmLines, setup.IsdnChannels};
 }
 
 } // namespace
 
-TExchangeModel::TExchangeModel(const TExchangeSetup& setup) : Services(setup.Services, CountsOf(setup)), Config(setup) {
-    Config.InternalLines = std::min<std::uint8_t>(Config.InternalLines, 56);
-    Config.SystemPhones = std::min<std::uint8_t>(Config.SystemPhones, std::min<std::uint8_t>(30, Config.InternalLines));
-    Config.ExternalLines = std::min<std::uint8_t>(Config.ExternalLines, 24);
-    Config.EmLines = std::min<std::uint8_t>(Config.EmLines, 12);
-    Config.GsmLines = std::min<std::uint8_t>(Config.GsmLines, 6);
-    Config.IsdnChannels = std::min<std::uint8_t>(Config.IsdnChannels, 12);
+TExchangeModel::TExchangeModel(const TExchangeSetup& setup)
+    : Services(setup.Services, CountsOf(Clamped(setup))), Config(Clamped(setup)) {
     Blocks = GenerateModelBlocks(Config);
     TypeInfo.fill(0);
     TypeInfo[0] = 7; // an exchange type this program may configure
@@ -148,7 +108,7 @@ std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes reque
     if (request.empty())
         return std::nullopt;
     const int blockId = BlockOfRequest(request);
-    const bool configuration = request[0] == ReadCommand || request[0] == WriteCommand;
+    const bool configuration = request[0] == Command::Read || request[0] == Command::Write;
     const int part = configuration && request.size() >= 3 ? request[2] : 0;
 
     // Restarting after a reset, the exchange hears nothing.
@@ -164,27 +124,27 @@ std::optional<std::vector<std::uint8_t>> TExchangeModel::Answer(ConstBytes reque
     case 0xFF:
         answer = StatusAnswer(NotNow);
         break;
-    case ReadCommand:
+    case Command::Read:
         answer = request.size() >= 3 ? ReadAnswer(blockId, request[2]) : StatusAnswer(BadLength);
         break;
-    case WriteCommand:
+    case Command::Write:
         answer = request.size() >= 3 ? WriteAnswer(blockId, request[2], request.subspan(3)) : StatusAnswer(BadLength);
         break;
-    case IdentifyCommand: {
+    case Command::Identify: {
         const auto header = Header();
         answer = {0};
         answer.insert(answer.end(), header.begin(), header.end());
         break;
     }
-    case EndOfWriteCommand:
+    case Command::EndOfWrite:
         WriteCompleted = true;
         answer = {0};
         break;
-    case ActivateCommand:
+    case Command::Activate:
         ++Activations;
         answer = {0};
         break;
-    case TypeCommand:
+    case Command::TypeCheck:
         answer = {0};
         answer.insert(answer.end(), TypeInfo.begin(), TypeInfo.end());
         break;

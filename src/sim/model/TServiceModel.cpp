@@ -4,25 +4,12 @@
 #include <fstream>
 
 #include "config/ExchangeClock.h"
+#include "engine/ServiceCommands.h"
 #include "link/Crc32.h"
 
 namespace zelvo::sim {
 
 namespace {
-
-constexpr std::uint8_t IsdnControlCommand = 7;
-constexpr std::uint8_t ReadClockCommand = 9;
-constexpr std::uint8_t SetClockCommand = 10;
-constexpr std::uint8_t ResetCommand = 11;
-constexpr std::uint8_t TraceCommand = 12;
-constexpr std::uint8_t IsdnRecordCommand = 19;
-constexpr std::uint8_t PrepareCommand = 20;
-constexpr std::uint8_t ChunkCommand = 21;
-constexpr std::uint8_t CompleteCommand = 22;
-constexpr std::uint8_t MemoryCommand = 23;
-constexpr std::uint8_t RecordsCommand = 40;
-constexpr std::uint8_t SiteCommand = 41;
-constexpr std::uint8_t GsmCommand = 45;
 
 constexpr std::uint8_t BadLength = 4;
 constexpr std::uint8_t NotNow = 14;
@@ -122,32 +109,32 @@ std::optional<std::vector<std::uint8_t>> TServiceModel::Answer(ConstBytes reques
         return std::nullopt;
     ApplyDueReset();
     switch (request[0]) {
-    case ReadClockCommand:
+    case Command::ReadClock:
         return ClockAnswer();
-    case SetClockCommand:
+    case Command::SetClock:
         return SetClock(request);
-    case ResetCommand:
+    case Command::Reset:
         return ResetAnswer(request);
-    case MemoryCommand:
+    case Command::Memory:
         return MemoryAnswer();
-    case PrepareCommand:
+    case Command::Prepare:
         return Prepare(request);
-    case ChunkCommand:
+    case Command::Chunk:
         return Chunk(request);
-    case CompleteCommand:
+    case Command::Complete:
         return Complete(request);
-    case IsdnControlCommand:
+    case Command::IsdnControl:
         return IsdnControl(request);
-    case IsdnRecordCommand:
+    case Command::IsdnRecord:
         return IsdnRecord(request);
-    case TraceCommand:
+    case Command::Trace:
         return Trace(request);
-    case RecordsCommand:
+    case Command::Records:
         return Records(request);
-    case SiteCommand:
+    case Command::SiteData:
         SiteData.assign(request.begin() + 1, request.end());
         return Status(0);
-    case GsmCommand:
+    case Command::GsmStates:
         return GsmStates();
     default:
         return std::nullopt;

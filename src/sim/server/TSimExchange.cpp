@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "config/Bytes.h"
+#include "engine/ServiceCommands.h"
 #include "text/Cp1250.h"
 
 namespace zelvo::sim {
@@ -44,26 +45,26 @@ std::string SiteDataText(ConstBytes request) {
 // The length of a service request whose command fixes it; 0 when it varies.
 std::size_t ServiceRequestLength(std::uint8_t command) {
     switch (command) {
-    case 2:  // identification
-    case 3:  // end of write
-    case 6:  // activation
-    case 9:  // read the clock
-    case 13: // type check
-    case 23: // memory
-    case 45: // GSM states
+    case Command::Identify:
+    case Command::EndOfWrite:
+    case Command::Activate:
+    case Command::ReadClock:
+    case Command::TypeCheck:
+    case Command::Memory:
+    case Command::GsmStates:
         return 1;
-    case 12: // ISDN trace
-    case 20: // upload preparation
+    case Command::Trace:
+    case Command::Prepare:
         return 2;
-    case 7: // ISDN upload control
+    case Command::IsdnControl:
         return 3;
-    case 40: // records
+    case Command::Records:
         return 4;
-    case 10: // set the clock
+    case Command::SetClock:
         return 7;
-    case 19: // ISDN record
+    case Command::IsdnRecord:
         return 131;
-    case 21: // software chunk
+    case Command::Chunk:
         return 259;
     default: // the reset's length depends on its kind, names and texts on themselves
         return 0;
@@ -88,12 +89,10 @@ TPlannedAnswer TSimExchange::Answer(ConstBytes request, const char* transport) {
     planned.Payload = Exchange.Answer(request);
     if (planned.Faults.Drop)
         planned.Payload.reset();
-    constexpr std::uint8_t EndOfWrite = 3;
-    if (request.size() == 1 && request[0] == EndOfWrite && planned.Payload && planned.Payload->size() == 1 &&
+    if (request.size() == 1 && request[0] == Command::EndOfWrite && planned.Payload && planned.Payload->size() == 1 &&
         planned.Payload->front() == 0)
         emit WriteCompleted();
-    constexpr std::uint8_t SiteData = 41;
-    if (!request.empty() && request[0] == SiteData && planned.Payload)
+    if (!request.empty() && request[0] == Command::SiteData && planned.Payload)
         std::fprintf(stderr, "site data: %s\n", SiteDataText(request).c_str());
     if (Log) {
         std::fprintf(stderr, "%s > %s\n", transport, Hex(request, 8).c_str());
@@ -108,8 +107,7 @@ TPlannedAnswer TSimExchange::Answer(ConstBytes request, const char* transport) {
 std::optional<std::size_t> TSimExchange::RequestLength(ConstBytes stream) const {
     if (stream.empty())
         return std::nullopt;
-    constexpr std::uint8_t Read = 0, Write = 1;
-    if (stream[0] != Read && stream[0] != Write) {
+    if (stream[0] != Command::Read && stream[0] != Command::Write) {
         // Service commands of a fixed length wait for all of it (an upload chunk may come in
         // pieces); the others are whatever came.
         const std::size_t fixed = ServiceRequestLength(stream[0]);
@@ -121,7 +119,7 @@ std::optional<std::size_t> TSimExchange::RequestLength(ConstBytes stream) const 
     }
     if (stream.size() < 3)
         return std::nullopt;
-    if (stream[0] == Read)
+    if (stream[0] == Command::Read)
         return 3;
     const int block = stream[1];
     if (!Exchange.HasBlock(block) || stream[2] >= Exchange.PartCount(block))

@@ -4,6 +4,7 @@
 #include "config/ExchangeClock.h"
 #include "config/TData.h"
 #include "engine/BlockSequence.h"
+#include "engine/ServiceCommands.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferEngine.h"
 #include "engine/blocks/Blocks.h"
@@ -13,18 +14,14 @@ namespace zelvo::blocks {
 
 namespace {
 
-constexpr std::uint8_t ReadClockCommand = 9;
-constexpr std::uint8_t SetClockCommand = 10;
-constexpr std::uint8_t ResetCommand = 11;
-
 class TClockBlock : public TBlock {
 public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
         if (!OnWire(call))
             return 0;
         if (call.Mode == 0)
-            return Command(buffer, ReadClockCommand);
-        buffer[0] = SetClockCommand;
+            return CommandOnly(buffer, Command::ReadClock);
+        buffer[0] = Command::SetClock;
         const auto time = ClockSettingBytes(ToLocalTime(call.Data.Host().Now()));
         std::ranges::copy(time, buffer.begin() + 1);
         return 1 + time.size();
@@ -52,7 +49,7 @@ public:
         if (!OnWire(call))
             return 0;
         const TServiceState& service = call.Data.Service;
-        buffer[0] = ResetCommand;
+        buffer[0] = Command::Reset;
         switch (service.ResetMode) {
         case 1: // into the boot loader
             buffer[1] = 2;

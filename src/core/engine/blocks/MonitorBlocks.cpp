@@ -7,6 +7,7 @@
 
 #include "config/TData.h"
 #include "engine/BlockSequence.h"
+#include "engine/ServiceCommands.h"
 #include "engine/TDialogStyle.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferEngine.h"
@@ -18,9 +19,7 @@ namespace zelvo::blocks {
 
 namespace {
 
-constexpr std::uint8_t ReadCommand = 0;
 constexpr std::uint8_t PortStatusBlock = 22;
-constexpr std::uint8_t GsmStatesCommand = 45;
 constexpr std::size_t PortEntry = 4;         // status bytes of one port
 constexpr std::uint8_t IsdnLoaderState = 12; // an ISDN module in its loader
 constexpr std::uint8_t GsmPortState = 13;    // a GSM module, registered or not
@@ -85,7 +84,7 @@ public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
         if (!OnWire(call))
             return 0;
-        buffer[0] = ReadCommand;
+        buffer[0] = Command::Read;
         buffer[1] = PortStatusBlock;
         buffer[2] = 0;
         return 3;
@@ -113,7 +112,7 @@ public:
 class TGsmStatesBlock : public TBlock {
 public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
-        return OnWire(call) ? Command(buffer, GsmStatesCommand) : 0;
+        return OnWire(call) ? CommandOnly(buffer, Command::GsmStates) : 0;
     }
     int Answer(TBlockCall& call, ConstBytes answer) const override {
         if (answer.empty())

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "config/TData.h"
+#include "engine/ServiceCommands.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TTransferView.h"
@@ -16,9 +17,6 @@ namespace zelvo::blocks {
 
 namespace {
 
-constexpr std::uint8_t TraceCommand = 12;
-constexpr std::uint8_t RecordsCommand = 40;
-constexpr std::uint8_t SiteCommand = 41;
 // Each site text is cut to this many bytes before its zero, so the request always fits.
 constexpr std::size_t SiteTextLimit = 79;
 constexpr int RingSize = 65536;
@@ -28,7 +26,7 @@ public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
         if (!OnWire(call))
             return 0;
-        buffer[0] = TraceCommand;
+        buffer[0] = Command::Trace;
         buffer[1] = static_cast<std::uint8_t>(call.Data.Service.IsdnModule);
         return 2;
     }
@@ -64,7 +62,7 @@ public:
         if (!OnWire(call))
             return 0;
         const TLogPosition& position = call.Data.Host().LogPosition();
-        buffer[0] = RecordsCommand;
+        buffer[0] = Command::Records;
         buffer[1] = position.Known ? 1 : 0;
         SetBe16(buffer, 2, position.Known ? position.Value : 0);
         return 4;
@@ -146,7 +144,7 @@ public:
         if (!OnWire(call) || call.Mode != 1)
             return 0;
         const TSiteData& site = call.Data.Service.Site;
-        buffer[0] = SiteCommand;
+        buffer[0] = Command::SiteData;
         buffer[1] = 0;
         std::size_t at = 2;
         // The exchange's processor reads the key in its own little-endian order.

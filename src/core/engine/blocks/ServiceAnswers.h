@@ -13,7 +13,7 @@ inline bool OnWire(const TBlockCall& call) {
     return call.Variant == TBuildVariant::Wire;
 }
 
-inline std::size_t Command(Bytes buffer, std::uint8_t command) {
+inline std::size_t CommandOnly(Bytes buffer, std::uint8_t command) {
     buffer[0] = command;
     return 1;
 }

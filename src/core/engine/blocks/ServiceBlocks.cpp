@@ -4,6 +4,7 @@
 
 #include "config/TData.h"
 #include "config/Version.h"
+#include "engine/ServiceCommands.h"
 #include "engine/TEngineHost.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TTransferView.h"
@@ -17,7 +18,9 @@ namespace {
 
 class TIdentificationBlock : public TBlock {
 public:
-    std::size_t Build(TBlockCall& call, Bytes buffer) const override { return OnWire(call) ? Command(buffer, 2) : 0; }
+    std::size_t Build(TBlockCall& call, Bytes buffer) const override {
+        return OnWire(call) ? CommandOnly(buffer, Command::Identify) : 0;
+    }
     int Answer(TBlockCall& call, ConstBytes answer) const override {
         if (answer.empty())
             return Result::NotForThisBlock;
@@ -74,7 +77,7 @@ public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
         if (!OnWire(call) || call.Part != 0 || call.LayoutVersion() < TypeCheckFrom)
             return 0;
-        return Command(buffer, 13);
+        return CommandOnly(buffer, Command::TypeCheck);
     }
     int Answer(TBlockCall& call, ConstBytes answer) const override {
         if (answer.empty())
@@ -107,7 +110,7 @@ public:
         // Storing the configuration into the exchange's memory takes long: from here on the
         // image waits longer for its answers.
         call.Engine.AnswerTimeout = call.Data.Host().Timeouts().SaveProgram;
-        return Command(buffer, 3);
+        return CommandOnly(buffer, Command::EndOfWrite);
     }
     int Answer(TBlockCall&, ConstBytes answer) const override { return StatusOnly(answer); }
     std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 1; }
@@ -118,7 +121,7 @@ public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
         if (!OnWire(call) || call.Mode != 1 || call.LayoutVersion() < 0x0148)
             return 0;
-        return Command(buffer, 6);
+        return CommandOnly(buffer, Command::Activate);
     }
     int Answer(TBlockCall&, ConstBytes answer) const override { return StatusOnly(answer); }
     std::size_t ExpectedAnswerLength(TBlockCall&) const override { return 1; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "config/TData.h"
+#include "engine/ServiceCommands.h"
 #include "engine/TTransferEngine.h"
 #include "engine/TTransferView.h"
 #include "engine/blocks/Blocks.h"
@@ -13,13 +14,6 @@
 namespace zelvo::blocks {
 
 namespace {
-
-constexpr std::uint8_t IsdnControlCommand = 7;
-constexpr std::uint8_t IsdnRecordCommand = 19;
-constexpr std::uint8_t PrepareCommand = 20;
-constexpr std::uint8_t ChunkCommand = 21;
-constexpr std::uint8_t CompleteCommand = 22;
-constexpr std::uint8_t MemoryCommand = 23;
 
 constexpr std::size_t IsdnRecordSize = 128;
 constexpr std::size_t ChunkSize = 256;
@@ -72,7 +66,7 @@ public:
         if (!OnWire(call))
             return 0;
         const TServiceState& service = call.Data.Service;
-        buffer[0] = IsdnControlCommand;
+        buffer[0] = Command::IsdnControl;
         buffer[1] = service.IsdnModuleMask;
         buffer[2] = service.RecordCounter == 0 ? 9 : 8; // start, or end after the records
         return 3;
@@ -86,7 +80,7 @@ public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
         if (!OnWire(call))
             return 0;
-        return BuildPiece(call, buffer, IsdnRecordCommand, call.Data.Service.RecordCounter * IsdnRecordSize,
+        return BuildPiece(call, buffer, Command::IsdnRecord, call.Data.Service.RecordCounter * IsdnRecordSize,
                           IsdnRecordSize);
     }
     int Answer(TBlockCall& call, ConstBytes answer) const override { return PieceAnswer(call, answer); }
@@ -99,7 +93,7 @@ public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
         if (!OnWire(call))
             return 0;
-        buffer[0] = PrepareCommand;
+        buffer[0] = Command::Prepare;
         buffer[1] = call.Data.Service.ExternalFlash ? 1 : 0;
         return 2;
     }
@@ -113,7 +107,7 @@ public:
         if (!OnWire(call))
             return 0;
         const TServiceState& service = call.Data.Service;
-        return BuildPiece(call, buffer, ChunkCommand,
+        return BuildPiece(call, buffer, Command::Chunk,
                           service.UploadOffset + static_cast<std::size_t>(service.RecordCounter) * ChunkSize,
                           ChunkSize);
     }
@@ -128,7 +122,7 @@ public:
         if (!OnWire(call))
             return 0;
         const TServiceState& service = call.Data.Service;
-        buffer[0] = CompleteCommand;
+        buffer[0] = Command::Complete;
         SetBe32(buffer, 1, service.UploadCrc);
         std::string name = Utf8ToCp1250Replacing(service.UploadName);
         name.resize(std::min(name.size(), NameLimit));
@@ -142,7 +136,7 @@ public:
 class TMemoryBlock : public TBlock {
 public:
     std::size_t Build(TBlockCall& call, Bytes buffer) const override {
-        return OnWire(call) && call.Mode == 1 ? Command(buffer, MemoryCommand) : 0;
+        return OnWire(call) && call.Mode == 1 ? CommandOnly(buffer, Command::Memory) : 0;
     }
     int Answer(TBlockCall& call, ConstBytes answer) const override {
         if (answer.empty())
