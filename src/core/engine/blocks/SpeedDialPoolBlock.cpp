@@ -42,6 +42,26 @@ std::bitset<PoolParts> PartsInUse(const TData& data) {
     return used;
 }
 
+// Whether some entry reaches one part: asked for every part a transfer carries, so it stops at
+// the first entry that does instead of marking every part.
+bool SomeEntryReaches(const TData& data, std::size_t part) {
+    auto reaches = [part](std::uint16_t offset) {
+        return offset != 0xFFFF && offset / PoolPart <= part &&
+               std::min<std::size_t>((offset + LongestEntryReach) / PoolPart, PoolParts - 1) >= part;
+    };
+    const auto common = data.Table(TTableId::CommonSpeedDialIndex);
+    for (std::size_t i = 0; i + 1 < common.size(); i += 2)
+        if (reaches(GetBe16(common, i)))
+            return true;
+    for (std::size_t p = 0; p < data.SystemPhoneCount(); ++p) {
+        const auto phone = data.Record(TTableId::SystemPhones, p);
+        for (std::size_t i = 0; i < 64; i += 2)
+            if (reaches(GetBe16(phone, i)))
+                return true;
+    }
+    return false;
+}
+
 class TSpeedDialPoolBlock : public TTableBlock {
 public:
     TSpeedDialPoolBlock() : TTableBlock(24, TTableId::SpeedDialPool, TPartRule::Slices, PoolPart) {}
@@ -51,7 +71,7 @@ public:
             return false;
         if (call.Mode == 1 && call.LayoutVersion() <= EveryPartUpTo)
             return true;
-        return PartsInUse(call.Data).test(part);
+        return SomeEntryReaches(call.Data, part);
     }
     TPartCount PartsToCarry(const TBlockCall& call) const override {
         const std::bitset<PoolParts> used = PartsInUse(call.Data);
