@@ -51,5 +51,21 @@ TEST(ModemAnswer, TheBufferKeepsAtMost2040Bytes) {
     EXPECT_TRUE(buffer.Contents().empty());
 }
 
+TEST(ModemAnswer, NoCarrierIsSpottedAmongStrayBytes) {
+    const auto fed = [](std::string_view bytes) {
+        TNoCarrierWatch watch;
+        int found = 0;
+        for (char c : bytes)
+            found += watch.Feed(static_cast<std::uint8_t>(c)) ? 1 : 0;
+        return found;
+    };
+    EXPECT_EQ(fed("\r\nNO CARRIER\r\n"), 1);
+    EXPECT_EQ(fed("NNO CARRIER"), 1) << "a letter that breaks the word may start it";
+    EXPECT_EQ(fed("NO CARRIENO CARRIER"), 1);
+    EXPECT_EQ(fed("NO CARRIERNO CARRIER"), 2);
+    EXPECT_EQ(fed("NO CARIER"), 0);
+    EXPECT_EQ(fed("no carrier"), 0);
+}
+
 } // namespace
 } // namespace zelvo

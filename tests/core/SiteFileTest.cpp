@@ -73,13 +73,21 @@ TEST(SiteFile, WrittenAsTheEditDialogDoesAndReadBack) {
 
     EXPECT_NE(ReadSiteFile(dir / "none.pbx", back), TProfileError::None);
 
+    // The read position is kept in the site's own file, which stays usable.
+    ASSERT_EQ(WriteSiteAccountingPosition(dir / "BRNO.pbx", 40000), TProfileError::None);
+    ASSERT_EQ(ReadSiteFile(path, back), TProfileError::None);
+    EXPECT_EQ(back.AccLog, 40000);
+    EXPECT_TRUE(SiteCheckMatches(back));
+    EXPECT_NE(WriteSiteAccountingPosition(dir / "none.pbx", 1), TProfileError::None);
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.pbx")) << "no site file is made for a position";
+
     // The descriptor the main window keeps, and what the exchange is told.
     TPBXDesc desc;
     ASSERT_EQ(DescribeSite(path, "0601234567", "Novák", desc), TSiteRefusal::None);
     EXPECT_EQ(desc.Name, "Brno");
     EXPECT_EQ(desc.Folder, dir.Path());
     EXPECT_EQ(desc.ExchangeNumber, "1234/56789");
-    EXPECT_EQ(desc.AccountingPosition, 1234);
+    EXPECT_EQ(desc.AccountingPosition, 40000);
     const TSiteData data = SiteDataOf(desc);
     EXPECT_EQ(data.Key, (std::array<std::uint32_t, 4>{0, 0, 0, 0xABCD}));
     EXPECT_EQ(data.Dealer, "Telekom s.r.o.");

@@ -19,6 +19,12 @@ class TTransferView;
 struct TLogPosition {
     bool Known = false;
     std::uint16_t Value = 0;
+    // As the settings and site files keep it: -1 for none; anything else out of range is none.
+    static TLogPosition FromStored(int stored) {
+        return stored >= 0 && stored <= 0xFFFF ? TLogPosition{true, static_cast<std::uint16_t>(stored)}
+                                               : TLogPosition{};
+    }
+    int Stored() const { return Known ? Value : -1; }
 };
 
 // Time-outs counted in poll ticks (the settings' milliseconds divided by the poll interval).

@@ -37,4 +37,17 @@ std::optional<TModemAnswer> FindModemAnswer(std::string_view afterEcho) {
     return std::nullopt;
 }
 
+bool TNoCarrierWatch::Feed(std::uint8_t byte) {
+    static constexpr std::string_view Word = "NO CARRIER";
+    // The word's first letter occurs nowhere else in it, so a mismatch restarts at that letter.
+    if (static_cast<char>(byte) == Word[Matched])
+        ++Matched;
+    else
+        Matched = static_cast<char>(byte) == Word[0] ? 1 : 0;
+    if (Matched < Word.size())
+        return false;
+    Matched = 0;
+    return true;
+}
+
 } // namespace zelvo

@@ -56,4 +56,16 @@ std::optional<std::size_t> AfterEcho(std::string_view buffer, std::string_view c
 // "BUSY", "NO CARRIER". Nothing while none has come.
 std::optional<TModemAnswer> FindModemAnswer(std::string_view afterEcho);
 
+// Spots the modem's "NO CARRIER" among the bytes that arrive outside frames. On a port
+// without a carrier line (a pseudo-terminal, some adapters) that word is the only sign that
+// the modem lost the line.
+class TNoCarrierWatch {
+public:
+    // True when this byte completes the word.
+    bool Feed(std::uint8_t byte);
+
+private:
+    std::size_t Matched = 0;
+};
+
 } // namespace zelvo

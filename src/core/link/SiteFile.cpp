@@ -136,4 +136,13 @@ TProfileError WriteSiteFile(const std::filesystem::path& path, const TSiteFile& 
     return TProfileFile::Update(TProfileFile::Locate(path), [&](TProfileFile& file) { SiteIntoProfile(file, site); });
 }
 
+TProfileError WriteSiteAccountingPosition(const std::filesystem::path& path, int position) {
+    const std::filesystem::path located = TProfileFile::Locate(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(located, error))
+        return TProfileError::ReadFailed;
+    return TProfileFile::Update(located,
+                                [&](TProfileFile& file) { (void)file.SetInteger(Connection, "AccLog", position); });
+}
+
 } // namespace zelvo

@@ -63,5 +63,8 @@ TProfileError ReadSiteFile(const std::filesystem::path& path, TSiteFile& site);
 // line "text=." per non-empty note line), the numbers, and the check code made anew. The
 // other keys of the file (its read position among them) stay.
 TProfileError WriteSiteFile(const std::filesystem::path& path, const TSiteFile& site);
+// Keeps where the site's last download of records stopped, in its own file; nothing else of
+// the file changes. A site file that is not there is not made anew.
+TProfileError WriteSiteAccountingPosition(const std::filesystem::path& path, int position);
 
 } // namespace zelvo

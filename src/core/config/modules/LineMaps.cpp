@@ -11,16 +11,28 @@ constexpr std::uint8_t NoLine = 0xFF;
 // The kinds of RingingTables entries whose value byte names an internal line.
 constexpr std::array<std::uint8_t, 8> LineRingingKinds = {2, 3, 7, 21, 22, 25, 26, 27};
 
-void MapInternal(const TLineMaps& maps, Bytes bytes) {
+// What each byte value becomes: a table is worked out once per operation, since the tables
+// that hold references run to thousands of bytes and a byte has only 256 values.
+using TByteMap = std::array<std::uint8_t, 256>;
+
+void Apply(const TByteMap& map, Bytes bytes) {
     for (std::uint8_t& byte : bytes)
-        if (byte < MaxInternalLines)
-            byte = maps.Mapped(TLineKind::Internal, byte);
+        byte = map[byte];
 }
 
-void MapInternalInRecords(const TLineMaps& maps, TData& data, TTableId table, std::size_t offset, std::size_t length) {
+// Bytes that name an internal line by its index; larger values are other targets.
+TByteMap InternalMap(const TLineMaps& maps) {
+    TByteMap map{};
+    for (std::size_t value = 0; value < map.size(); ++value)
+        map[value] = value < MaxInternalLines ? maps.Mapped(TLineKind::Internal, static_cast<std::uint8_t>(value))
+                                              : static_cast<std::uint8_t>(value);
+    return map;
+}
+
+void MapInternalInRecords(const TByteMap& map, TData& data, TTableId table, std::size_t offset, std::size_t length) {
     const std::size_t records = TableRow(table).Size / TableRow(table).RecordSize;
     for (std::size_t r = 0; r < records; ++r)
-        MapInternal(maps, data.Record(table, r).subspan(offset, length));
+        Apply(map, data.Record(table, r).subspan(offset, length));
 }
 
 // A port code names a line by ranges: internal lines from 0, external lines from 0x80, GSM
@@ -52,9 +64,11 @@ std::uint8_t MapPortCode(const TLineMaps& maps, std::uint8_t code) {
     return record == NoLine ? NoLine : static_cast<std::uint8_t>(0xE0 + 2 * record + channel % 2);
 }
 
-void MapPortCodes(const TLineMaps& maps, Bytes bytes) {
-    for (std::uint8_t& byte : bytes)
-        byte = MapPortCode(maps, byte);
+TByteMap PortCodeMap(const TLineMaps& maps) {
+    TByteMap map{};
+    for (std::size_t value = 0; value < map.size(); ++value)
+        map[value] = MapPortCode(maps, static_cast<std::uint8_t>(value));
+    return map;
 }
 
 } // namespace
@@ -69,26 +83,28 @@ std::uint8_t TLineMaps::Mapped(TLineKind kind, std::uint8_t index) const {
 
 void RewriteReferences(TData& data, const TLineMaps& maps) {
     if (maps.Changed[Index(TLineKind::Internal)] && maps.UpdateInternalReferences) {
+        const TByteMap internal = InternalMap(maps);
         for (std::size_t g = 0; g < 2; ++g)
-            MapInternal(maps, data.Record(TTableId::GroupSwitchTimes, g).first(6));
-        MapInternal(maps, data.Table(TTableId::GlobalSettings).subspan(50, 1));
-        MapInternal(maps, data.Table(TTableId::ModemSettings).subspan(6, 1));
-        MapInternal(maps, data.Table(TTableId::Departments));
-        MapInternalInRecords(maps, data, TTableId::InternalLines, 42, 2);
-        MapInternalInRecords(maps, data, TTableId::InternalLineServices, 4, 4);
-        MapInternalInRecords(maps, data, TTableId::SystemPhones, 120, 1);
+            Apply(internal, data.Record(TTableId::GroupSwitchTimes, g).first(6));
+        Apply(internal, data.Table(TTableId::GlobalSettings).subspan(50, 1));
+        Apply(internal, data.Table(TTableId::ModemSettings).subspan(6, 1));
+        Apply(internal, data.Table(TTableId::Departments));
+        MapInternalInRecords(internal, data, TTableId::InternalLines, 42, 2);
+        MapInternalInRecords(internal, data, TTableId::InternalLineServices, 4, 4);
+        MapInternalInRecords(internal, data, TTableId::SystemPhones, 120, 1);
         auto ringing = data.Table(TTableId::RingingTables);
         for (std::size_t at = 0; at + 1 < ringing.size(); at += 2)
             if (std::ranges::find(LineRingingKinds, ringing[at]) != LineRingingKinds.end())
-                MapInternal(maps, ringing.subspan(at + 1, 1));
+                ringing[at + 1] = internal[ringing[at + 1]];
     }
     if (std::ranges::none_of(maps.Changed, [](bool changed) { return changed; }))
         return;
-    MapPortCodes(maps, data.Table(TTableId::Bundles));
+    const TByteMap ports = PortCodeMap(maps);
+    Apply(ports, data.Table(TTableId::Bundles));
     for (std::size_t n = 0; n < MaxInternalLines; ++n)
-        MapPortCodes(maps, data.Record(TTableId::InternalLines, n).subspan(41, 1));
+        Apply(ports, data.Record(TTableId::InternalLines, n).subspan(41, 1));
     for (std::size_t p = 0; p < MaxSystemPhones; ++p)
-        MapPortCodes(maps, data.Record(TTableId::SystemPhones, p).subspan(64, 56));
+        Apply(ports, data.Record(TTableId::SystemPhones, p).subspan(64, 56));
 }
 
 void PackLists(Bytes table, std::size_t listLength) {
