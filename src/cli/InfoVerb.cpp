@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "CliReport.h"
@@ -10,6 +11,7 @@
 #include "Verbs.h"
 #include "config/Version.h"
 #include "file/ConfigFile.h"
+#include "file/FileCounts.h"
 
 namespace zelvo::cli {
 
@@ -18,18 +20,14 @@ namespace {
 // Configuration files are tens of kilobytes; reading stops well beyond that.
 constexpr std::size_t LargestFile = 16u << 20;
 
-void PrintCounts(const std::vector<std::uint8_t>& header, bool oldest) {
-    const auto version = static_cast<std::uint16_t>((header[0] << 8) | header[1]);
-    // The oldest layout's header, of software below 1.70, counts its system telephones apart
-    // from the internal lines; files of records keep the header the exchange gave.
-    const unsigned internal = header[2] + (oldest && version < OlderLayoutsBelow ? header[3] : 0u);
-    std::printf("software        %s\n", VersionText(version).c_str());
-    std::printf("internal lines  %u\n", internal);
-    std::printf("system phones   %u\n", header[3]);
-    std::printf("external lines  %u\n", header[4]);
-    std::printf("E&M lines       %u\n", header[5] & 0x0Fu);
-    std::printf("GSM lines       %u\n", header[5] >> 4);
-    std::printf("ISDN channels   %u\n", header[6]);
+void PrintCounts(const TFileCounts& counts) {
+    std::printf("software        %s\n", VersionText(counts.Version).c_str());
+    std::printf("internal lines  %u\n", counts.InternalLines);
+    std::printf("system phones   %u\n", counts.SystemPhones);
+    std::printf("external lines  %u\n", counts.ExternalLines);
+    std::printf("E&M lines       %u\n", counts.EmLines);
+    std::printf("GSM lines       %u\n", counts.GsmLines);
+    std::printf("ISDN channels   %u\n", counts.IsdnChannels);
 }
 
 } // namespace
@@ -58,9 +56,10 @@ int RunInfo(const TCliContext& context) {
                 : !info.KnownFormat                                           ? " (unknown)"
                 : info.FormatVersion == CurrentFileFormat && info.HasChecksum ? " (current)"
                                                                               : " (older)");
-    if (info.Header.size() != 7)
+    const std::optional<TFileCounts> counts = FileCountsOf(info);
+    if (!counts)
         return Fail(Exit::FileError, path + ": cut short before the end of its header");
-    PrintCounts(info.Header, info.Oldest);
+    PrintCounts(*counts);
     std::printf("level           %s\n", LevelName(info.AccessLevel).c_str());
     if (info.Oldest) {
         std::printf("records         none (fixed layout)\n");
