@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Zelvo Program and runs it against the bundled exchange simulator: a mid-size demo
-# exchange with every module kind, served on loopback over TCP. From exchange works at once.
+# exchange with every module kind, served on loopback over TCP, and through a modem on a
+# pseudo-terminal. From exchange works at once; Data > Exchanges shows a demo site that dials
+# the same exchange by modem (technician "Demo", password 1234).
 # Installs what it needs on a fresh Debian 12 machine. Closing the program stops the simulator.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -24,7 +26,7 @@ mkdir -p "$run"
 # The demo exchange, fresh from the factory: 24 internal lines (4 of them system
 # telephones), 6 trunks, 2 E&M, 2 GSM and 4 ISDN channels; both passwords 4629.
 "$sim" --software 2.20 --factory --internal 24 --system-phones 4 --external 6 --em 2 --gsm 2 --isdn 4 \
-       --no-udp --no-pty --tcp-port 0 >"$run/sim.out" 2>"$run/sim.err" &
+       --no-udp --modem --tcp-port 0 >"$run/sim.out" 2>"$run/sim.err" &
 sim_pid=$!
 trap 'kill "$sim_pid" 2>/dev/null || true; wait "$sim_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do
@@ -38,13 +40,25 @@ if [ -z "$port" ]; then
     exit 1
 fi
 
-# The program's settings for the demo: its TCP link points at the simulator.
+pty=$(awk '$1 == "pty" { print $2 }' "$run/sim.out")
+
+# A demo site: a customer, a dealer, two numbers and a remote-access key, with the check code
+# of exactly these connection data. Site files are Windows-1250, as Windows machines write them.
+sites="$run/sites"
+mkdir -p "$sites"
+if [ ! -f "$sites/Demo.pbx" ]; then
+    printf '[Z\xe1kazn\xedk]\r\nJm\xe9no=Hotel U Lesa\r\nUlice=Lesn\xed 12\r\nM\xecsto=Brno\r\nPS\xc8=602 00\r\nEmail=recepce@example.cz\r\n[Dealer]\r\nJm\xe9no=Telefony s.r.o.\r\n[Spojen\xed]\r\n\xc8\xedsla=0601234567;0607654321\r\nPbx=1234/56789\r\nKey=0123456789ABCDEF0123456789ABCDEF\r\nSfc=1148726C\r\n[Memo]\r\nThe exchange is in the cellar.=.\r\n' >"$sites/Demo.pbx"
+fi
+
+# The program's settings for the demo: its TCP link and its modem point at the simulator, the
+# site directory is on and starts at the demo sites.
 settings="$run/zelvo.INI"
 if [ ! -f "$settings" ]; then
-    printf '[Set]\r\nLang=Eng\r\n[Communic]\r\nLocal=1\r\nIP=127.0.0.1\r\n' >"$settings"
+    printf '[Set]\r\nLang=Eng\r\n[Main]\r\nPBX=1\r\n[Communic]\r\nLocal=1\r\nIP=127.0.0.1\r\n[Technik]\r\nDemo=31323334\r\n' >"$settings"
 fi
-sed -i "/^IPPort=/d" "$settings"
-sed -i "s/^\(\[Communic\]\)\r\?$/\1\r\nIPPort=$port\r/" "$settings"
+sed -i "/^IPPort=/d; /^Modem=/d; /^PBXRoot=/d" "$settings"
+sed -i "s/^\(\[Communic\]\)\r\?$/\1\r\nIPPort=$port\r\nModem=${pty//\//\\/}:38400,N,8,1\r/" "$settings"
+sed -i "s/^\(\[Main\]\)\r\?$/\1\r\nPBXRoot=${sites//\//\\/}\r/" "$settings"
 
-echo "Exchange simulator on 127.0.0.1:$port (passwords 4629)." >&2
+echo "Exchange simulator on 127.0.0.1:$port and by modem on $pty (passwords 4629)." >&2
 "$bin/zelvo" --settings "$settings"

@@ -41,7 +41,12 @@ struct Commands {
             test::WriteBytes(Dir / "zelvo.INI", settings);
         Window = std::make_unique<TMainForm>(ProgramPath, Dir / "zelvo.INI");
         Window->Activate();
-        Window->SelectSite({"Brno", QString::fromStdString(Dir.Path().string()), {}, {}, "Novák", false});
+        TPBXDesc site;
+        site.Name = "Brno";
+        site.Folder = Dir.Path();
+        site.File = Dir / "Brno.pbx";
+        site.Technician = "Novák";
+        Window->SelectSite(site);
     }
     ~Commands() {
         for (TKonfigurace* window : Window->ConfigurationWindows())

@@ -106,7 +106,7 @@ TEST(MainWindow, OptionalCommandsBelongToTheirSettings) {
         if (entry.Option != TMenuOption::Always && entry.Kind == TMenuKind::Item)
             optional[entry.Option].push_back(entry.Tag);
     EXPECT_EQ(optional[TMenuOption::Isdn], std::vector<int>{114});
-    EXPECT_EQ(optional[TMenuOption::Pbx], (std::vector<int>{125, 126}));
+    EXPECT_EQ(optional[TMenuOption::Pbx], (std::vector<int>{125, 126, 127}));
     EXPECT_EQ(optional[TMenuOption::K7], (std::vector<int>{176, 174, 171}));
     for (const TMenuEntry& entry : MainMenuEntries()) {
         EXPECT_EQ(MenuEntryShown(entry, false, false, false), entry.Option == TMenuOption::Always);
@@ -116,9 +116,9 @@ TEST(MainWindow, OptionalCommandsBelongToTheirSettings) {
 
 TEST(MainWindow, CommandsThatAreNotThereYetHaveNoMenuItem) {
     MainWindow m("[Main]\r\nISDN=1\r\nPBX=1\r\nK7=1\r\n");
-    for (int tag : {108, 109, 170, 201, 404, 114, 115, 116, 171, 172, 173, 174, 175, 176})
+    for (int tag : {108, 109, 170, 201, 404, 114, 115, 116, 171, 172, 173, 174, 175, 176, 125, 126, 127})
         EXPECT_NE(m.Window->Action(tag), nullptr) << tag;
-    for (int tag : {125, 126, 204})
+    for (int tag : {204})
         EXPECT_EQ(m.Window->Action(tag), nullptr) << tag;
     // A submenu whose items all come later is not offered, nor one holding only such submenus.
     ASSERT_NE(m.Window->Action(120), nullptr);
@@ -223,7 +223,12 @@ TEST(MainWindow, CommandsFollowTheOpenWindowsAndTheModemSite) {
     for (int tag : {4005, 109, 104, 105, 4002, 4003, 103, 107, 117, 4009, 201})
         EXPECT_TRUE(enabled(tag)) << tag;
     // A site reached by modem blocks the exchange commands until the connection is held.
-    w.SelectSite({"Plzeň", QString::fromStdString(m.Dir.Path().string()), {}, "123", {}, true});
+    TPBXDesc site;
+    site.Name = "Plzeň";
+    site.Folder = m.Dir.Path();
+    site.Number = "123";
+    w.SelectSite(site);
+    w.SetModemSite(true);
     EXPECT_EQ(w.windowTitle(), QString::fromUtf8("Zelvo Program : Plzeň"));
     EXPECT_FALSE(enabled(4004));
     EXPECT_FALSE(enabled(108));

@@ -14,6 +14,9 @@ TCommPax::TCommPax(QObject* parent) : TComm(parent) {
         PurgeOut();
         if (OnRxChr)
             OnRxChr(byte);
+        // Where no carrier line can tell, the modem's own word does.
+        if (NoCarrier.Feed(byte) && !HasModemLines())
+            emit RlsdChanged(false);
     };
     connect(this, &TComm::RxChar, this, &TCommPax::RxChar);
 }

@@ -79,6 +79,7 @@ private:
     bool Receiving = false;
     bool ModemMode = false;
     TModemBuffer ModemText;
+    TNoCarrierWatch NoCarrier;
 };
 
 } // namespace zelvo

@@ -28,26 +28,6 @@ std::filesystem::path NativePath(const QString& path) {
 }
 } // namespace
 
-void TMainForm::SelectSite(const TSite& site) {
-    (void)Config->SaveAccountingPosition(!SiteName.isEmpty());
-    SiteName = site.Name;
-    SiteFolder = site.Folder.endsWith('/') ? site.Folder : site.Folder + '/';
-    SiteTechnician = site.Technician;
-    ModemSite = site.Modem;
-    for (TKonfigurace* window : ConfigurationWindows())
-        window->SetSiteName(SiteName);
-    UpdateCaption();
-    UpdateMenuItems();
-}
-
-void TMainForm::ClearSite() {
-    SiteName.clear();
-    SiteTechnician.clear();
-    ModemSite = false;
-    SiteFolder = QString::fromStdString(ProgramFolder.string()) + '/';
-    UpdateCaption();
-}
-
 void TMainForm::NewConfiguration() {
     TKonfigurace* window = NewConfigurationWindow(NextUntitledName());
     AskAccess(window->Image(), Runner(), false);

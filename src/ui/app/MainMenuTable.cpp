@@ -10,7 +10,7 @@ using K = TMenuKind;
 using O = TMenuOption;
 
 // Separators carry tag 0; their option shows or hides them with the items they stand by.
-constexpr std::array<TMenuEntry, 61> Entries = {{
+constexpr std::array<TMenuEntry, 62> Entries = {{
     {100, 0, K::Submenu, "Data", ""},
     {101, 100, K::Item, "Nový", ""},
     {102, 100, K::Item, "Otevřít...", "F3"},
@@ -22,6 +22,7 @@ constexpr std::array<TMenuEntry, 61> Entries = {{
     {0, 100, K::Separator, "", ""},
     {125, 100, K::Item, "Ústředny", "", O::Pbx},
     {126, 100, K::Item, "Odpojit ústřednu", "", O::Pbx},
+    {127, 100, K::Item, "Historie ústředny...", "", O::Pbx},
     {0, 100, K::Separator, "", "", O::Pbx},
     {108, 100, K::Item, "Z ústředny", ""},
     {109, 100, K::Item, "Do ústředny", ""},
@@ -95,9 +96,26 @@ constexpr auto AllEntries = [] {
 }();
 
 constexpr std::array<TToolEntry, 20> Tools = {{
-    {4000, 101}, {4001, 102}, {4002, 104},          {4003, 105}, {4020, 125}, {8001, 0},   {4004, 108},
-    {4005, 109}, {8003, 0},   {4014, 301},          {4022, 0},   {4021, 116}, {4007, 115}, {4013, 173},
-    {4008, 117}, {4009, 0},   {0, LanguageButtons}, {4010, 401}, {4011, 404}, {4012, 170},
+    {4000, 101},
+    {4001, 102},
+    {4002, 104},
+    {4003, 105},
+    {4020, 125},
+    {ModemOnlineButton, 0},
+    {4004, 108},
+    {4005, 109},
+    {ModemOfflineButton, 0},
+    {4014, 301},
+    {4022, 0},
+    {4021, 116},
+    {4007, 115},
+    {4013, 173},
+    {4008, 117},
+    {4009, 0},
+    {0, LanguageButtons},
+    {4010, 401},
+    {4011, 404},
+    {4012, 170},
 }};
 
 } // namespace

@@ -25,6 +25,10 @@ std::span<const TMenuEntry> MainMenuEntries();
 // command they run (0 for buttons of their own; LanguageButtons for the four language
 // buttons, one group of which exactly one is pressed).
 inline constexpr int LanguageButtons = -1;
+// The modem buttons, whose hints (in "Texty") and pictures change with the connection; their
+// entries name the first of their two hints.
+inline constexpr int ModemOnlineButton = 8001;
+inline constexpr int ModemOfflineButton = 8003;
 struct TToolEntry {
     int HintTag;
     int Command;

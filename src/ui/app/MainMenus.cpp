@@ -66,6 +66,9 @@ void TMainForm::BuildMenus() {
         {171, [this] { FileHexClick(); }},
         {114, [this] { FileUploadISDNClick(); }},
         {116, [this] { FileTraceClick(); }},
+        {125, [this] { FilePBXClick(); }},
+        {126, [this] { ModemOfflineClick(); }},
+        {127, [this] { ShowSiteHistory(QString::fromStdString(Site.File.string())); }},
         {160,
          [this] {
              QPrintDialog dialog(&ApplicationPrinter(), this);
@@ -177,6 +180,19 @@ void TMainForm::BuildToolBar() {
             Actions[entry.HintTag] = button;
             continue;
         }
+        if (entry.Command == 0 && (entry.HintTag == ModemOnlineButton || entry.HintTag == ModemOfflineButton)) {
+            // Their hints and pictures follow the connection (UpdateMenuItems), so they carry
+            // no tag for the translator.
+            const bool online = entry.HintTag == ModemOnlineButton;
+            QAction* button = Tools->addAction(QStringLiteral("Modem"), this, [this, online] {
+                if (online)
+                    ModemOnlineClick();
+                else
+                    ModemOfflineClick();
+            });
+            Actions[entry.HintTag] = button;
+            continue;
+        }
         const auto command = Actions.find(entry.Command);
         if (entry.Command == 0 || command == Actions.end())
             continue; // the button's command comes with a later part of the program
@@ -215,6 +231,25 @@ void TMainForm::UpdateMenuItems() {
     enable(202, open);
     enable(203, open);
     enable(114, open && activeHasIsdn);
+    const bool siteSelected = !Site.Name.empty();
+    const bool held = HoldFlags & 1;
+    enable(4020, !held);
+    enable(125, !held);
+    enable(127, siteSelected);
+    enable(ModemOnlineButton, ModemSite && siteSelected);
+    enable(ModemOfflineButton, siteSelected);
+    if (QAction* online = Action(ModemOnlineButton)) {
+        const QString hint = Text(HoldFlags != 0 ? 8000 : 8001);
+        online->setToolTip(hint);
+        online->setStatusTip(hint);
+        online->setIcon(style()->standardIcon(HoldFlags != 0 ? QStyle::SP_MediaPause : QStyle::SP_MediaPlay));
+    }
+    if (QAction* offline = Action(ModemOfflineButton)) {
+        const QString hint = Text(ModemSite ? 8002 : 8003);
+        offline->setToolTip(hint);
+        offline->setStatusTip(hint);
+        offline->setIcon(style()->standardIcon(ModemSite ? QStyle::SP_MediaStop : QStyle::SP_DialogCancelButton));
+    }
     // Menu items follow the buttons of the same command.
     for (const auto& [menu, button] : {std::pair{108, 4004}, {109, 4005}, {116, 4021}})
         if (QAction* tool = Action(button))

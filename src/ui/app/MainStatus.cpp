@@ -51,10 +51,6 @@ void TMainForm::BuildStatusLine() {
 
 void TMainForm::SetHoldFlags(std::uint8_t flags) {
     HoldFlags = flags;
-    const bool modemHeld = HoldFlags & 1;
-    // The clock panel and the production number show while a modem connection is held.
-    Clock->setFixedWidth(modemHeld ? 68 : 0);
-    Panels[2]->setFixedWidth(modemHeld ? 132 : 0);
     if (HoldFlags != 0 && !TimerTime.isActive())
         TimerTime.start(Config->TimeCyklus > 0 ? Config->TimeCyklus : 1000);
     else if (HoldFlags == 0)

@@ -63,6 +63,7 @@ void TMainForm::Import() {
     if (outcome == TReadOutcome::Read) {
         window->ReloadPage();
         LogSiteEvent("Read params (" + LevelName(image.AccessLevel) + ")");
+        KeepInHistory(image, false);
     }
     // A failed or cancelled read keeps the window with what arrived, without access and
     // marked incomplete: a technician may want to look at it, never to write it back.
@@ -126,8 +127,10 @@ void TMainForm::Export() {
     if (changed)
         window->ReloadPage();
     // Only a write that went through to its end is logged.
-    if (image.Engine().SequenceIndex >= Sequence::WriteEnd)
+    if (image.Engine().SequenceIndex >= Sequence::WriteEnd) {
         LogSiteEvent("Save params (" + LevelName(image.AccessLevel) + ")");
+        KeepInHistory(image, true);
+    }
     CloseLinkAfterCommand(openedHere);
     UpdateMenuItems();
 }

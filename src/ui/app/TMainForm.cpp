@@ -42,6 +42,10 @@ TMainForm::TMainForm(const std::filesystem::path& programPath, const std::filesy
         location = TSettingsLocation{settingsPath, {}, false, false};
     Config = std::make_unique<TSettings>(location, ProgramFolder);
     Driver = std::make_unique<TLinkDriver>(Nls, this);
+    connect(&Driver->Port(), &TComm::RlsdChanged, this, [this](bool on) {
+        if (!on)
+            CarrierLost();
+    });
     GuiRunner = std::make_unique<TGuiRunner>(this, *this);
     SetTag(this, 0);
     setWindowTitle(QStringLiteral("Zelvo Program"));
@@ -106,6 +110,8 @@ void TMainForm::Activate() {
         return;
     Activated = true;
     Config->LoadSettings();
+    if (Site.Name.empty())
+        Position = TLogPosition::FromStored(Config->AccLog);
     Code = QString::fromStdString(Config->Transfer.Lang);
     Nls.SetLanguage(Config->Transfer.Lang);
     TranslateWindow();
@@ -215,7 +221,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     Config->Main.XSplit = SplitterPos;
     Config->UpdateStamp = Stamp == std::chrono::system_clock::time_point{} ? 0.0 : StampDays(Stamp);
     (void)Config->SaveWindowSettings();
-    (void)Config->SaveAccountingPosition(!SiteName.isEmpty());
+    SaveAccountingPosition();
     if (const auto failure = Config->TakeWriteError())
         TQuestions::Inform(this, windowTitle(),
                            QString::fromStdString(Config->Location().Path.string()) + ": " +

@@ -23,6 +23,8 @@
 #include "config/TDialogHost.h"
 #include "config/TDifConf.h"
 #include "config/TFCompare.h"
+#include "link/TFHistory.h"
+#include "link/TPBXDesc.h"
 #include "text/TNLS.h"
 
 class QActionGroup;
@@ -59,23 +61,22 @@ public:
     std::string SpeedHint() const override;
     void LineNumbersChanged(std::span<const std::uint8_t> numbers) override;
     std::chrono::system_clock::time_point& UpdateStamp() override { return Stamp; }
+    TLogPosition& LogPosition() override { return Position; }
     void ShowHelpTopic(int topic) override;
     void ShowDifferences(const TGridRows& rows, const QFont& font, const QPoint& position) override;
     void CloseDifferenceWindow() override;
     // The difference window while it is open.
     TDifConf* DifferenceWindow() const { return Differences; }
 
-    // The site the work is for (chosen in the site directory).
-    struct TSite {
-        QString Name;
-        QString Folder;
-        QString File;
-        QString Phone;
-        QString Technician;
-        bool Modem = false;
-    };
-    void SelectSite(const TSite& site);
+    // The site the work is for, as the site directory describes it. Choosing one first keeps
+    // where the old site's download of records stopped, then takes the new site's position;
+    // forgetting it goes back to the settings file's position.
+    void SelectSite(const TPBXDesc& site);
     void ClearSite();
+    const TPBXDesc& CurrentSite() const { return Site; }
+    // The current site is reached by modem (chosen so in the site directory).
+    void SetModemSite(bool modem);
+    bool IsModemSite() const { return ModemSite; }
     const QString& CurrentSiteName() const { return SiteName; }
 
     // Commands.
@@ -90,6 +91,18 @@ public:
     void FileHexClick();
     void FileUploadISDNClick();
     void FileTraceClick();
+    // The site directory and what its result asks for.
+    void FilePBXClick();
+    // The modem buttons: On line dials the current site (or hangs up a held connection),
+    // Off line hangs up and forgets the site. Disconnect exchange is Off line.
+    void ModemOnlineClick();
+    void ModemOfflineClick();
+    // The site's history, for the current site or a site file of the directory.
+    void ShowSiteHistory(const QString& siteFile);
+    TFHistory* HistoryWindow() const { return History; }
+    // Keeps where the last download of records stopped: in the current site's file, else in
+    // the settings file; the root of the sites goes to the settings file either way.
+    void SaveAccountingPosition();
     void NewConfiguration();
     void Open();
     TKonfigurace* OpenConfigFile(const QString& path);
@@ -184,6 +197,20 @@ private:
     bool AskReset();
     // A reset sent and taken while the modem connection is established loses the connection.
     void ModemLostAfterReset();
+    // Sets or clears the held modem connection, with its line in the site's event log.
+    void HoldModem(bool held);
+    // The status line's clock and production-number panels, shown while a modem site is in use.
+    void ShowModemPanels(bool shown);
+    // The modem dialog; true when it succeeded.
+    bool RunModemDialog(int mode, const std::string& command = {});
+    bool GoOnline();
+    // The carrier went: the held connection is over.
+    void CarrierLost();
+    // Keeps a configuration that was read from or written to the current site's exchange.
+    void KeepInHistory(TData& image, bool written);
+    // Opens a history entry as a new window without a file.
+    void OpenHistoryEntry(const QString& path);
+    void CompareHistoryEntries(const QString& a, const QString& b);
     // The main image identified and, unless the exchange gives access by itself, the
     // supervisor's password asked under the title; true when access is granted.
     bool IdentifyWithSupervisor(int titleTextId);
@@ -215,9 +242,12 @@ private:
     bool SavedBusy = false;
     std::uint8_t HoldFlags = 0;
     bool ModemSite = false;
+    TPBXDesc Site;
+    TLogPosition Position;
     QString SiteName;
     QPointer<TDifConf> Differences;
     QPointer<TFCompare> Comparison;
+    QPointer<TFHistory> History;
     QString SiteFolder;
     QString SiteTechnician;
     int UntitledCounter = 1;

@@ -67,9 +67,9 @@ bool TMainForm::AskReset() {
 void TMainForm::ModemLostAfterReset() {
     if (!(HoldFlags & 1))
         return;
-    LogSiteEvent(QStringLiteral("Modem offline"));
+    HoldModem(false);
     ModemSite = false;
-    SetHoldFlags(static_cast<std::uint8_t>(HoldFlags & ~1));
+    ShowModemPanels(false);
 }
 
 bool TMainForm::IdentifyWithSupervisor(int titleTextId) {
