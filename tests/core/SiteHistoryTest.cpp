@@ -25,17 +25,22 @@ TEST(SiteHistory, EntriesAreNamedListedNewestFirstAndNeverRepeated) {
     const THistorySave again = SaveHistoryEntry(folder, a, noon, THistoryKind::Write, false);
     ASSERT_TRUE(again.Saved);
     EXPECT_EQ(again.File.filename(), "2031-03-07_120030_write_user-2.cfg");
+    // A read right after, in that second too, comes after both, whatever its kind's name.
+    const THistorySave read = SaveHistoryEntry(folder, b, noon, THistoryKind::Read, false);
+    ASSERT_TRUE(read.Saved);
+    EXPECT_EQ(read.File.filename(), "2031-03-07_120030_read_user-3.cfg");
 
     test::WriteBytes(folder / "notes.txt", "not an entry");
     test::WriteBytes(folder / "2031-02-30_120000_read_user.cfg", "no such day");
     const std::vector<THistoryEntry> entries = ListHistory(folder);
-    ASSERT_EQ(entries.size(), 3u);
-    EXPECT_EQ(entries[0].File, again.File);
-    EXPECT_EQ(entries[2].File, first.File);
-    EXPECT_EQ(entries[2].Kind, THistoryKind::Read);
-    EXPECT_TRUE(entries[2].Supervisor);
-    EXPECT_EQ(entries[1].When, noon);
-    EXPECT_FALSE(entries[1].Supervisor);
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].File, read.File);
+    EXPECT_EQ(entries[1].File, again.File);
+    EXPECT_EQ(entries[3].File, first.File);
+    EXPECT_EQ(entries[3].Kind, THistoryKind::Read);
+    EXPECT_TRUE(entries[3].Supervisor);
+    EXPECT_EQ(entries[2].When, noon);
+    EXPECT_FALSE(entries[2].Supervisor);
 }
 
 } // namespace

@@ -17,14 +17,18 @@
 #include "app/TStatusClock.h"
 #include "config/TData.h"
 #include "config/TDataForm.h"
+#include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
+#include "file/ConfigFile.h"
 #include "file/SiteHistory.h"
 #include "io/IoSupport.h"
 #include "link/SiteFile.h"
+#include "link/TFHistory.h"
 #include "link/TFModem.h"
 #include "link/TFPBX.h"
 #include "link/TFPBXNums.h"
 #include "link/TLinkDriver.h"
+#include "support/SoftwareFiles.h"
 #include "support/TTempDir.h"
 #include "widgets/TModals.h"
 
@@ -204,6 +208,71 @@ TEST(SiteDirectory, ABusyNumberClosesTheLinkAndTheCarrierGoingEndsTheConnection)
     EXPECT_TRUE(s.SiteLog("Lesy").contains("Modem offline"));
     EXPECT_FALSE(w.Action(ModemOnlineButton)->isEnabled());
     EXPECT_TRUE(w.Action(4020)->isEnabled());
+    EXPECT_TRUE(TModals::Pending().isEmpty());
+}
+
+TEST(SiteDirectory, ReadsAndWritesAreKeptComparedAndReopened) {
+    Sites s;
+    ASSERT_TRUE(s.Sim.Ready());
+    TMainForm& w = *s.Window;
+    // A site reached locally (over TCP here).
+    TPBXDesc site;
+    ASSERT_EQ(DescribeSite(s.Root / "Lesy.pbx", "", "Demo", site), TSiteRefusal::None);
+    w.SelectSite(site);
+    const auto answerPassword = [] {
+        TModals::Answer<TDataForm>([](TDataForm& form) {
+            form.UserList()->setCurrentIndex(1);
+            form.PasswordEdit()->setText("1234");
+            form.Button(TButtonSlot::First)->click();
+        });
+    };
+    TModals::Watch<TDataForm>();
+    answerPassword();
+    w.Import();
+    ASSERT_EQ(w.ConfigurationWindows().size(), 1);
+    TKonfigurace* window = w.ConfigurationWindows().front();
+    window->Image().Table(TTableId::GlobalSettings)[60] ^= 0x01;
+    answerPassword();
+    TModals::Watch<TDataForm>();
+    w.Export();
+    // Read twice more: the first is kept (its file is not byte for byte the one written), the
+    // second finds the newest entry's bytes and adds none.
+    for (int read = 0; read < 2; ++read) {
+        TModals::Watch<TDataForm>();
+        answerPassword();
+        w.Import();
+    }
+    const std::vector<THistoryEntry> entries = ListHistory(HistoryFolder(s.Root / "Lesy.pbx"));
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].Kind, THistoryKind::Read);
+    EXPECT_EQ(entries[1].Kind, THistoryKind::Write);
+    EXPECT_EQ(entries[2].Kind, THistoryKind::Read);
+    EXPECT_TRUE(TModals::Pending().isEmpty());
+
+    // The history window (Data menu) compares the write with the read before it.
+    w.Action(127)->trigger();
+    TFHistory* history = w.HistoryWindow();
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->List()->topLevelItemCount(), 3);
+    history->List()->clearSelection();
+    history->List()->topLevelItem(1)->setSelected(true);
+    history->List()->topLevelItem(2)->setSelected(true);
+    answerPassword(); // each file's access question
+    answerPassword();
+    history->CompareButton()->click();
+    ASSERT_NE(w.CompareWindow(), nullptr);
+    EXPECT_FALSE(w.CompareWindow()->Differences().empty());
+
+    // Open makes a window with the entry's configuration and no file of its own.
+    history->List()->clearSelection();
+    history->List()->topLevelItem(0)->setSelected(true);
+    answerPassword(); // the file's access question
+    history->OpenButton()->click();
+    ASSERT_EQ(w.ConfigurationWindows().size(), 4); // three reads and the entry
+    TKonfigurace* opened = w.ActiveConfiguration();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_FALSE(opened->HasFile()) << "saving asks where";
+    EXPECT_EQ(BuildFileBytes(opened->Image()), test::ReadFileBytes(entries[0].File));
     EXPECT_TRUE(TModals::Pending().isEmpty());
 }
 

@@ -116,12 +116,24 @@ THistorySave SaveHistoryEntry(const std::filesystem::path& folder, std::span<con
         save.Failure = folder.string() + ": " + error.message();
         return save;
     }
-    std::filesystem::path file = folder / HistoryEntryName(when, kind, supervisor);
-    // A second save within the same second is kept beside the first, never over it.
-    for (int n = 2; std::filesystem::exists(file, error); ++n) {
+    // A further save within the same second, of whatever kind, is numbered after those
+    // before it: the number is what keeps a read after a write in its place.
+    const auto sameSecond = [&when](const THistoryEntry& e) {
+        return std::tuple(e.When.Year, e.When.Month, e.When.Day, e.When.Hour, e.When.Minute, e.When.Second) ==
+               std::tuple(when.Year, when.Month, when.Day, when.Hour, when.Minute, when.Second);
+    };
+    int serial = 1;
+    for (const THistoryEntry& entry : entries)
+        if (sameSecond(entry))
+            serial = std::max(serial, entry.Serial + 1);
+    std::filesystem::path file;
+    for (;; ++serial) {
         std::string name = HistoryEntryName(when, kind, supervisor);
-        name.insert(name.size() - 4, "-" + std::to_string(n));
+        if (serial > 1)
+            name.insert(name.size() - 4, "-" + std::to_string(serial));
         file = folder / name;
+        if (!std::filesystem::exists(file, error))
+            break;
     }
     if (!WriteFileSafely(file, bytes, save.Failure))
         return save;
