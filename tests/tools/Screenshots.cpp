@@ -3,6 +3,7 @@
 // the service commands' dialogs, for a person to look at.
 //
 //   zelvo_screenshots --port PORT --out FOLDER [--language CODE] [--topic TOPIC] [--user]
+//                     [--modem DEVICE]
 //
 // With --topic the page of that topic is pictured too, as page-TOPIC.png; with --user the
 // configuration is opened at the user level instead of the supervisor's.
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -28,6 +30,14 @@
 #include "config/TFCompare.h"
 #include "config/TKonfigurace.h"
 #include "config/modules/ModuleOperations.h"
+#include "file/ConfigFile.h"
+#include "file/SiteHistory.h"
+#include "link/SiteFile.h"
+#include "link/TCommPax.h"
+#include "link/TFHistory.h"
+#include "link/TFModem.h"
+#include "link/TFPBX.h"
+#include "link/TFPBXEdit.h"
 #include "link/TFReset.h"
 #include "link/TFSetISDN.h"
 #include "link/TTimeForm.h"
@@ -121,6 +131,77 @@ void PictureServiceCommands(TMainForm& window, const QDir& folder) {
     QFile::remove(file);
 }
 
+namespace {
+
+void Settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void WriteSite(const std::filesystem::path& path, const char* customer, const char* town, const std::string& numbers) {
+    TSiteFile site;
+    site.Customer = {customer, "Lesní 12", town, "602 00", "recepce@example.cz"};
+    site.Dealer = {"Telefony s.r.o.", "Dlouhá 5", "Praha", "110 00", "servis@example.cz"};
+    site.Numbers = numbers;
+    site.Pbx = "1234/56789";
+    site.Key = "0123456789ABCDEF0123456789ABCDEF";
+    site.Memo = {"The exchange is in the cellar, key at the reception.", "Call the caretaker first."};
+    (void)WriteSiteFile(path, site);
+}
+
+} // namespace
+
+// The site directory with a few sites, a site's edit dialog, its history with entries of the
+// read configuration, and the modem dialog dialling (when a modem is given).
+void PictureSites(TMainForm& window, TKonfigurace& read, const QDir& folder, const QString& modem) {
+    const std::filesystem::path root = folder.filePath("sites").toStdString();
+    std::filesystem::create_directories(root / "Brno");
+    WriteSite(root / "Hotel U Lesa.pbx", "Hotel U Lesa", "Brno", "0601234567;0607654321");
+    WriteSite(root / "Pension Na Kopci.PBX", "Pension Na Kopci", "Jihlava", "0567123456");
+    std::filesystem::copy_file(root / "Hotel U Lesa.pbx", root / "Hotel U Lesa.log",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::vector<std::uint8_t> bytes = BuildFileBytes(read.Image());
+    const std::filesystem::path history = HistoryFolder(root / "Hotel U Lesa.pbx");
+    (void)SaveHistoryEntry(history, bytes, {2026, 11, 30, 9, 15, 2}, THistoryKind::Read, true);
+    std::vector<std::uint8_t> changed = bytes;
+    changed[40] ^= 1;
+    (void)SaveHistoryEntry(history, changed, {2026, 12, 1, 14, 2, 40}, THistoryKind::Write, true);
+    window.Settings().Main.PbxRoot = root.string();
+
+    TFPBX directory(&window, window.Language(), window.Settings());
+    directory.show();
+    directory.SelectFile("Hotel U Lesa.pbx");
+    Settle(1500); // the folder tree fills in the background
+    directory.grab().save(folder.filePath("site-directory.png"));
+    TFPBXEdit edit(&window, window.Language(), root / "Hotel U Lesa.pbx");
+    edit.show();
+    Settle(100);
+    edit.grab().save(folder.filePath("site-edit.png"));
+    edit.reject();
+    TFHistory entries(&window, window.Language(), "Hotel U Lesa",
+                      QString::fromStdString((root / "Hotel U Lesa.pbx").string()));
+    entries.show();
+    Settle(100);
+    entries.grab().save(folder.filePath("site-history.png"));
+
+    if (modem.isEmpty())
+        return;
+    TCommPax port;
+    port.SetDeviceName(modem.toStdString());
+    port.Open();
+    TModals::Watch<TFModem>([&folder](TFModem& dialog) {
+        QTimer::singleShot(900, &dialog,
+                           [&dialog, &folder] { dialog.grab().save(folder.filePath("modem-dialog.png")); });
+    });
+    TFModem dial(&window, window.Language(), port,
+                 {TModemAction::TKind::DialSite, "0", window.Settings().Comm.ModemInit, false, "601234567"});
+    TModals::Run(dial);
+    TModals::Watch<TFModem>();
+    TFModem hangUp(&window, window.Language(), port, {});
+    TModals::Run(hangUp);
+}
+
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QCommandLineParser parser;
@@ -129,7 +210,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption language("language", "Language code.", "CODE", "Eng");
     const QCommandLineOption topic("topic", "A topic whose page is pictured as well.", "TOPIC");
     const QCommandLineOption user("user", "Log on at the user level.");
-    parser.addOptions({port, out, language, topic, user});
+    const QCommandLineOption modem("modem", "The simulator's modem, for the modem dialog.", "DEVICE");
+    parser.addOptions({port, out, language, topic, user, modem});
     parser.process(application);
     const QDir folder(parser.value(out));
     QDir().mkpath(folder.path());
@@ -202,6 +284,7 @@ int main(int argc, char** argv) {
                     delete dialog;
                     PictureDifferencesAndComparison(window, *configuration, folder);
                     PictureServiceCommands(window, folder);
+                    PictureSites(window, *configuration, folder, parser.value(modem));
                     pictureTransfer("transfer-dialog-cancelled.png", true);
                     window.Import();
                     QTimer::singleShot(300, [&] {

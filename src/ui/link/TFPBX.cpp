@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
+#include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -77,6 +78,13 @@ TFPBX::TFPBX(QWidget* owner, TNLS& texts, TSettings& settings) : QDialog(owner),
     for (int column = 1; column < FolderModel->columnCount(); ++column)
         FolderTree->hideColumn(column);
     FolderTree->setHeaderHidden(true);
+    // The model reads folders in the background: the shown folder is revealed once the
+    // folders on its way have been read.
+    connect(FolderModel, &QFileSystemModel::directoryLoaded, this, [this](const QString& path) {
+        // Its rows are laid out after this signal: the view can scroll to them only then.
+        if (Shown.startsWith(path))
+            QTimer::singleShot(0, this, [this] { RevealShown(); });
+    });
     connect(FolderTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())
@@ -135,6 +143,11 @@ TFPBX::TFPBX(QWidget* owner, TNLS& texts, TSettings& settings) : QDialog(owner),
     CenterOver(owner, this);
 }
 
+void TFPBX::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { RevealShown(); });
+}
+
 QString TFPBX::Root() const {
     return QString::fromStdString(Settings.Main.PbxRoot);
 }
@@ -153,13 +166,23 @@ void TFPBX::ShowFolder(const QString& folder) {
     if (clean == Shown)
         return;
     Shown = clean;
-    const QModelIndex index = FolderModel->index(Shown);
-    if (index.isValid() && FolderTree->currentIndex() != index) {
-        FolderTree->setCurrentIndex(index);
-        FolderTree->scrollTo(index);
-        FolderTree->expand(index);
-    }
+    RevealShown();
     FillFiles();
+}
+
+void TFPBX::RevealShown() {
+    const QModelIndex index = FolderModel->index(Shown);
+    if (!index.isValid())
+        return;
+    if (FolderTree->currentIndex() != index)
+        FolderTree->setCurrentIndex(index);
+    // A tree expanded before it is first shown never scrolls to its rows: that waits for
+    // the window to show.
+    if (!FolderTree->isVisible())
+        return;
+    for (QModelIndex up = index; up.isValid(); up = up.parent())
+        FolderTree->expand(up);
+    FolderTree->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TFPBX::FillFiles() {

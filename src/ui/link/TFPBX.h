@@ -56,8 +56,12 @@ public:
     // compares lands in its windows.
     std::function<void(const QString& siteFile)> ShowHistory;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void FillFiles();
+    void RevealShown();
     void UpdateButtons();
     QTreeWidgetItem* SelectedItem() const;
     TFileKind SelectedKind() const;
