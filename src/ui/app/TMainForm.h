@@ -23,7 +23,6 @@
 #include "config/TDialogHost.h"
 #include "config/TDifConf.h"
 #include "config/TFCompare.h"
-#include "link/TFHistory.h"
 #include "link/TPBXDesc.h"
 #include "text/TNLS.h"
 
@@ -37,6 +36,7 @@ class QTranslator;
 namespace zelvo {
 
 class TData;
+class TFHistory;
 class TKonfigurace;
 class TLinkDriver;
 class TOperationRunner;
@@ -99,7 +99,7 @@ public:
     void ModemOfflineClick();
     // The site's history, for the current site or a site file of the directory.
     void ShowSiteHistory(const QString& siteFile);
-    TFHistory* HistoryWindow() const { return History; }
+    TFHistory* HistoryWindow() const;
     // Keeps where the last download of records stopped: in the current site's file, else in
     // the settings file; the root of the sites goes to the settings file either way.
     void SaveAccountingPosition();

@@ -27,6 +27,10 @@ void TMainForm::KeepInHistory(TData& image, bool written) {
         Panels[3]->setText(Text(9433).arg(QString::fromStdString(saved.Failure)));
 }
 
+TFHistory* TMainForm::HistoryWindow() const {
+    return History;
+}
+
 void TMainForm::ShowSiteHistory(const QString& siteFile) {
     if (siteFile.isEmpty())
         return;
