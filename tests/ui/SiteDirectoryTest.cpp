@@ -26,6 +26,7 @@
 #include "link/TFHistory.h"
 #include "link/TFModem.h"
 #include "link/TFPBX.h"
+#include "link/TFPBXGr.h"
 #include "link/TFPBXNums.h"
 #include "link/TLinkDriver.h"
 #include "support/SoftwareFiles.h"
@@ -137,7 +138,7 @@ TEST(SiteDirectory, DialsTheSiteReadsOverTheHeldLineAndGoesOffLine) {
     EXPECT_TRUE(log.contains("Modem : 0601234567")) << log.toStdString();
     EXPECT_TRUE(log.contains("Modem online")) << log.toStdString();
     // The held line carries the clock.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return w.MainImage().Service.ExchangeClock[0] != 0xFF; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !w.findChild<TStatusClock*>()->ClockText().isEmpty(); }, 3000));
 
     // From exchange over the held line, kept in the site's history once.
     const auto read = [&] {
@@ -273,6 +274,57 @@ TEST(SiteDirectory, ReadsAndWritesAreKeptComparedAndReopened) {
     ASSERT_NE(opened, nullptr);
     EXPECT_FALSE(opened->HasFile()) << "saving asks where";
     EXPECT_EQ(BuildFileBytes(opened->Image()), test::ReadFileBytes(entries[0].File));
+    EXPECT_TRUE(TModals::Pending().isEmpty());
+}
+
+TEST(SiteDirectory, ListsTheSitesFilesAndRefusesWhatCannotBeUsed) {
+    Sites s;
+    TMainForm& w = *s.Window;
+    for (const char* name : {"a.CFG", "c.Log", "d.txt", ".hidden.pbx"})
+        test::WriteBytes(s.Root / name, "x");
+    WriteSite(s.Root / "Quiet.pbx", "");
+    test::WriteBytes(s.Root / "Hand.pbx",
+                     "[Spojen\xED]\r\n\xC8\xEDsla=0601\r\nPbx=1234/56789\r\nKey=AB\r\nSfc=00000000\r\n");
+    const QString root = QString::fromStdString(s.Root.string());
+    TModals::Answer<TFPBX>([&](TFPBX& directory) {
+        QStringList listed;
+        for (int i = 0; i < directory.Files()->topLevelItemCount(); ++i)
+            listed << directory.Files()->topLevelItem(i)->text(0);
+        EXPECT_EQ(listed, (QStringList{"a.CFG", "Busy.pbx", "c.Log", "Hand.pbx", "Lesy.pbx", "Quiet.pbx"}));
+        // What each kind of file offers.
+        const auto offered = [&](const QString& file) {
+            directory.SelectFile(file);
+            QString buttons;
+            for (int id : {7004, 7009, 7001, 7002, 0})
+                buttons += directory.Button(id)->isEnabled() ? '1' : '0';
+            return buttons;
+        };
+        EXPECT_EQ(offered("a.CFG"), "00000");
+        EXPECT_EQ(offered("c.Log"), "10000");
+        EXPECT_EQ(offered("Lesy.pbx"), "11111");
+        // No number to dial, and connection data changed by hand: told, and nothing else asked.
+        directory.SelectFile("Quiet.pbx");
+        directory.Button(7009)->click();
+        directory.SelectFile("Hand.pbx");
+        directory.Button(7002)->click();
+        ASSERT_EQ(TModals::Messages().size(), 2u);
+        EXPECT_EQ(TModals::Messages()[0].Text, s.Text(9432));
+        EXPECT_EQ(TModals::Messages()[1].Text, s.Text(7512));
+        EXPECT_TRUE(directory.isVisible());
+        // A new folder is made where the directory shows, and shown; it can become the root.
+        TModals::Answer<TFPBXGr>([](TFPBXGr& ask) {
+            ask.NameEdit()->setText("Brno");
+            ask.OkButton()->click();
+        });
+        directory.Button(7007)->click();
+        EXPECT_TRUE(std::filesystem::is_directory(s.Root / "Brno"));
+        EXPECT_EQ(directory.ShownFolder(), root + "/Brno");
+        directory.Button(7012)->click();
+        EXPECT_EQ(directory.RootLabel()->text(), root + "/Brno");
+    });
+    w.FilePBXClick();
+    EXPECT_TRUE(w.CurrentSite().Name.empty());
+    EXPECT_EQ(w.Settings().Main.PbxRoot, (s.Root / "Brno").string()) << "kept when the site changes or at exit";
     EXPECT_TRUE(TModals::Pending().isEmpty());
 }
 
