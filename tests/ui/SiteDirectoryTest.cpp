@@ -160,6 +160,19 @@ TEST(SiteDirectory, DialsTheSiteReadsOverTheHeldLineAndGoesOffLine) {
     read();
     EXPECT_EQ(ListHistory(HistoryFolder(s.Root / "Lesy.pbx")).size(), 1u) << "the same configuration is kept once";
 
+    // The online button hangs a held line up and keeps the site; pressed again, it dials.
+    TModals::Watch<TFModem>();
+    w.Action(ModemOnlineButton)->trigger();
+    EXPECT_EQ(w.Holds(), 0);
+    EXPECT_FALSE(w.Link().IsOpen());
+    EXPECT_EQ(w.StatusPanel(2)->text(), "1234/56789" + s.Text(7515));
+    EXPECT_EQ(w.CurrentSite().Name, "Lesy");
+    EXPECT_EQ(w.Action(ModemOnlineButton)->toolTip(), s.Text(8001));
+    TModals::Watch<TFModem>();
+    TModals::Watch<TDataForm>();
+    w.Action(ModemOnlineButton)->trigger();
+    EXPECT_EQ(w.Holds(), 1) << "the line was hung up, so the modem dials again";
+
     // Off line hangs up, keeps the site's read position in its file and forgets the site.
     TModals::Watch<TFModem>();
     w.ModemOfflineClick();

@@ -22,6 +22,8 @@ TCommPax::TCommPax(QObject* parent) : TComm(parent) {
 }
 
 void TCommPax::WritePacket(std::uint8_t sequence, ConstBytes payload) {
+    if (Dialogue > 0)
+        return; // the engine's time-out repeats it once the line carries frames again
     Outgoing.clear();
     AppendSerialFrame(Outgoing, sequence, payload, FrameCrc(sequence, payload));
     Write(Outgoing); // a write that times out is not repeated; the engine's time-out is

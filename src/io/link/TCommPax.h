@@ -27,8 +27,11 @@ public:
     // the line is disturbed, and whatever was still going out is better sent again.
     std::function<void(std::uint8_t byte)> OnRxChr;
 
-    // Sends one frame; the port's write errors are thrown as ECommError.
+    // Sends one frame; the port's write errors are thrown as ECommError. While the modem
+    // dialogue runs, frames are not sent: the modem takes them for commands, and one that
+    // falls within the guard time of "+++" keeps the line from being hung up.
     void WritePacket(std::uint8_t sequence, ConstBytes payload);
+    bool InModemDialogue() const { return Dialogue > 0; }
 
     // Applies a settings string ("COM2:19200,N,8,1"): device name and line settings. A string
     // that cannot be read changes nothing and returns false with the reason in error. A baud
@@ -80,6 +83,7 @@ private:
     bool ModemMode = false;
     TModemBuffer ModemText;
     TNoCarrierWatch NoCarrier;
+    int Dialogue = 0;
 };
 
 } // namespace zelvo

@@ -11,6 +11,16 @@ namespace zelvo {
 
 namespace {
 constexpr int Round = 5; // ms between looks at what came
+
+// Marks the modem dialogue as running for as long as it lives; dialogues may nest (Cancel
+// hangs up from within a request).
+struct TInDialogue {
+    explicit TInDialogue(int& depth) : Depth(depth) { ++Depth; }
+    ~TInDialogue() { --Depth; }
+    TInDialogue(const TInDialogue&) = delete;
+    TInDialogue& operator=(const TInDialogue&) = delete;
+    int& Depth;
+};
 } // namespace
 
 void TCommPax::WaitMs(int ms) {
@@ -25,6 +35,7 @@ void TCommPax::ShowModem(const std::string& text) {
 }
 
 int TCommPax::ModemRequest(const std::string& command, int timeoutMs) {
+    const TInDialogue inDialogue(Dialogue);
     Cancel = false;
     ModemMode = true;
     struct TModeOff {
@@ -95,6 +106,7 @@ int TCommPax::ModemStart(const std::string& init, bool pulse, const std::string&
 }
 
 int TCommPax::ModemStop() {
+    const TInDialogue inDialogue(Dialogue);
     ShowModem("+++");
     try {
         for (int i = 0; i < 3; ++i) {
