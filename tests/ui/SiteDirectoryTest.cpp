@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
@@ -222,6 +223,21 @@ TEST(SiteDirectory, ABusyNumberClosesTheLinkAndTheCarrierGoingEndsTheConnection)
     EXPECT_TRUE(s.SiteLog("Lesy").contains("Modem offline"));
     EXPECT_FALSE(w.Action(ModemOnlineButton)->isEnabled());
     EXPECT_TRUE(w.Action(4020)->isEnabled());
+    EXPECT_TRUE(TModals::Pending().isEmpty());
+
+    // A manual connection: nothing is dialled; once the person confirms the numbers, the modem
+    // answers the call.
+    s.PickSite("Lesy.pbx", 7001);
+    TModals::Watch<TFModem>(); // the modem made ready
+    TModals::Answer<TFPBXNums>([&](TFPBXNums& numbers) {
+        EXPECT_EQ(numbers.Numbers()->count(), 2);
+        numbers.ActionButton()->click();
+    });
+    TModals::Watch<TFModem>(); // ATA
+    TModals::Watch<TDataForm>();
+    w.FilePBXClick();
+    EXPECT_EQ(w.Holds(), 1);
+    EXPECT_TRUE(w.CurrentSite().Number.empty());
     EXPECT_TRUE(TModals::Pending().isEmpty());
 }
 
