@@ -6,6 +6,7 @@
 #include "config/TData.h"
 #include "config/fields/GroupFields.h"
 #include "config/fields/InternalLineFields.h"
+#include "editors/internal/ExternalLineChoices.h"
 #include "editors/internal/LineLabel.h"
 #include "editors/internal/NumberConflicts.h"
 #include "editors/internal/Numbering.h"
@@ -153,6 +154,25 @@ TEST(PartyCode, OffersNoneTheLinesInNumberOrderAndTheOtherTargets) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(choices[1].Hint, "Sklad");
     EXPECT_EQ(choices.back().Hint, "");
+}
+
+TEST(ExternalLineChoices, EveryKindInItsOrderThenNone) {
+    test::TTestHost host;
+    TData data(TImageVariant::Full, host);
+    auto header = data.Table(TTableId::CapacityHeader);
+    header[4] = 2;    // analog
+    header[5] = 0x11; // one GSM, one E&M
+    header[6] = 4;    // ISDN channels: two lines
+    std::vector<std::pair<int, std::string>> shown;
+    for (const TPartyChoice& choice : ExternalLineChoices(data, host.Texts()))
+        shown.emplace_back(choice.Code, choice.Text);
+    const std::string isdn = test::T(512);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {0x80, test::T(508) + "1"}, {0x81, test::T(508) + "2"}, {0xC0, test::T(510) + "1"},
+        {0xA0, test::T(509) + "1"}, {0xE0, isdn + "1"},         {0xE1, isdn + "1L1"},
+        {0xE2, isdn + "2"},         {0xE3, isdn + "2L1"},       {0xFF, "----"}};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(ExternalLineChoices(data, host.Texts(), EmLineRowTextId)[2].Text, test::T(513) + "1");
 }
 
 TEST(NumberConflicts, APrefixOrAnEqualNumberCollidesAndAnEmptyOneNever) {

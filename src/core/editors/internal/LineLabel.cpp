@@ -2,6 +2,7 @@
 
 #include "config/TData.h"
 #include "config/fields/InternalLineFields.h"
+#include "config/fields/VirtualLineFields.h"
 #include "text/Cp1250.h"
 
 namespace zelvo {
@@ -23,6 +24,18 @@ std::string LineName(const TData& data, std::uint8_t line) {
     if (line >= MaxInternalLines || !data.Has(TTableId::InternalLines))
         return {};
     return Cp1250ToUtf8(ReadText(data, {InternalLine::Name, line}));
+}
+
+std::string VirtualLineLabel(const TData& data, std::size_t port) {
+    if (port < 1 || port > VirtualPortCount)
+        return "---";
+    return VirtualLineLabel(ReadText(data, {VirtualPortNumber::Number, port - 1}), port);
+}
+
+std::string VirtualLineLabel(std::string_view number, std::size_t port) {
+    if (number.empty())
+        return "V" + std::to_string(port);
+    return std::string(number);
 }
 
 } // namespace zelvo
