@@ -10,12 +10,18 @@ void TSymbolValidator::fixup(QString& input) const {
             ch = ch.toUpper();
 }
 
+bool TSymbolValidator::Takes(QChar ch) const {
+    if (!Accepted.isEmpty())
+        return Accepted.contains(ch);
+    return ch.unicode() <= 127 && CodeOfSymbol(static_cast<char>(ch.unicode())) != 0;
+}
+
 QValidator::State TSymbolValidator::validate(QString& input, int&) const {
     fixup(input);
     if (input.size() > MaxLength)
         return Invalid;
     for (const QChar ch : input)
-        if (ch.unicode() > 127 || CodeOfSymbol(static_cast<char>(ch.unicode())) == 0)
+        if (!Takes(ch))
             return Invalid;
     return Acceptable;
 }
