@@ -8,6 +8,8 @@
 #include <QVariant>
 
 #include "config/TData.h"
+#include "config/fields/GlobalSettingsFields.h"
+#include "editors/internal/Credit.h"
 #include "text/Cp1250.h"
 #include "text/TNLS.h"
 #include "text/TranslationRules.h"
@@ -167,6 +169,58 @@ QString TNameBinding::Decode(const std::string& stored) const {
 
 std::string TNameBinding::Encode(const QString& shown) const {
     return Utf8ToCp1250Replacing(shown.toStdString());
+}
+
+namespace {
+constexpr int NoCreditLimitText = 3702;
+} // namespace
+
+TCreditBinding::TCreditBinding(QLineEdit* edit, TFieldRef field) : Edit(edit), Field(field) {
+    QObject::connect(Edit, &QLineEdit::editingFinished, Edit, [this] { ShowAllowed(); });
+}
+
+void TCreditBinding::Load(const TData& data) {
+    Price = static_cast<std::uint16_t>(ReadNumber(data, {GlobalSetting::TariffUnitPrice, 0}));
+    const std::optional<std::string> text = CreditText(static_cast<std::uint16_t>(ReadNumber(data, Field)), Price);
+    Edit->setText(text ? QString::fromStdString(*text) : NoLimit);
+    Edit->setReadOnly(Price == 0);
+    Shown = Edit->text();
+}
+
+void TCreditBinding::ShowAllowed() {
+    if (Price == 0)
+        return;
+    const std::optional<std::int64_t> typed = ParseCreditAmount(Edit->text().toStdString());
+    const QString allowed =
+        typed ? QString::fromStdString(CreditAmountText(AllowedCreditAmount(*typed, Price))) : NoLimit;
+    if (allowed != Edit->text())
+        Edit->setText(allowed);
+}
+
+void TCreditBinding::Store(TData& data) {
+    if (Edit->text() == Shown)
+        return;
+    const std::optional<std::uint16_t> units = CreditUnits(Edit->text().toStdString(), Price);
+    if (!units)
+        return; // without a price there is nothing to store
+    WriteNumber(data, Field, *units);
+    Load(data);
+}
+
+QWidget* TCreditBinding::Control() const {
+    return Edit;
+}
+
+void TCreditBinding::UpdateTexts(const TNLS& texts) {
+    const std::string text = texts.GetText(NoCreditLimitText);
+    const QString noLimit = text.empty() ? NoLimit : QString::fromStdString(text);
+    const bool showing = Edit->text() == NoLimit;
+    const bool shown = Shown == NoLimit;
+    NoLimit = noLimit;
+    if (showing)
+        Edit->setText(NoLimit);
+    if (shown)
+        Shown = NoLimit;
 }
 
 } // namespace zelvo

@@ -110,6 +110,29 @@ private:
     QString Shown;
 };
 
+// A credit edit on a 16-bit field of tariff units, shown in money at the unit price the image
+// holds, or as the no-limit text. Leaving the edit shows the amount that will be stored: a
+// whole number of units, never more than a limit can hold. Without a price the stored units
+// are shown read-only and nothing is stored.
+class TCreditBinding : public TBinding {
+public:
+    TCreditBinding(QLineEdit* edit, TFieldRef field);
+    void Load(const TData& data) override;
+    void Store(TData& data) override;
+    QWidget* Control() const override;
+    std::vector<TFieldRef> Fields() const override { return {Field}; }
+    void UpdateTexts(const TNLS& texts) override;
+
+private:
+    void ShowAllowed();
+
+    QLineEdit* Edit;
+    TFieldRef Field;
+    std::uint16_t Price = 0;
+    QString NoLimit = QString::fromUtf8("Bez omezení");
+    QString Shown;
+};
+
 // A text edit on a fixed-width name. Names are Windows-1250 bytes; a character the code page
 // lacks is stored as "?".
 class TNameBinding : public TTextBinding {

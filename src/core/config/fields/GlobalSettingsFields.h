@@ -54,6 +54,8 @@ inline constexpr TField PulseStarDigit = Byte(49).Factory(9);
 inline constexpr TField VoiceMailDtmf = DtmfTiming(0x0F, 100);
 inline constexpr TField DisaDtmf = DtmfTiming(0xF0, 70);
 inline constexpr TField QueueDelay = Tenths(196, 1500);
+// The price of one tariff unit, in hundredths of the currency unit; credits are kept in units.
+inline constexpr TField TariffUnitPrice = TField::Be16(TTableId::GlobalSettings, 55);
 } // namespace GlobalSetting
 
 // The fields above, for the factory values and the compile-time checks.
