@@ -20,6 +20,7 @@
 #include "config/TData.h"
 #include "config/fields/InternalLineFields.h"
 #include "editors/internal/LineLabels.h"
+#include "editors/internal/TExternalLineBinding.h"
 #include "editors/internal/TFVL.h"
 #include "editors/internal/TMessageInp.h"
 #include "editors/internal/TPartyBinding.h"
@@ -572,6 +573,34 @@ TEST(PartySelector, FillsFromTheImageAndKeepsAnUnknownCode) {
     WriteNumber(data, field, 1);
     binding.Load(data);
     EXPECT_EQ(box.currentText(), "20");
+}
+
+TEST(ExternalLineSelector, FollowsTheCapacitiesAndKeepsAnUnknownCode) {
+    test::TUiTestHost host;
+    TData data(TImageVariant::Full, host);
+    auto header = data.Table(TTableId::CapacityHeader);
+    header[4] = 1;
+    header[5] = 0;
+    header[6] = 2;
+    const TFieldRef field{InternalLine::PriorityTrunk, 0};
+    WriteNumber(data, field, 0x85); // an analog line the exchange does not have
+    QComboBox box;
+    TExternalLineBinding binding(&box, field, data, host.Nls);
+    binding.Load(data);
+    ASSERT_EQ(box.count(), 4);
+    EXPECT_EQ(box.itemText(0), QT(508) + "1");
+    EXPECT_EQ(box.itemText(2), QT(512) + "1L1");
+    EXPECT_EQ(box.itemText(3), "----");
+    EXPECT_EQ(box.currentIndex(), -1);
+    binding.Store(data);
+    EXPECT_EQ(ReadNumber(data, field), 0x85u) << "kept until the selection moves";
+    box.setCurrentIndex(2);
+    binding.Store(data);
+    EXPECT_EQ(ReadNumber(data, field), 0xE1u);
+    header[5] = 0x10; // a GSM module arrives: it shows on the next load
+    binding.Load(data);
+    EXPECT_EQ(box.count(), 5);
+    EXPECT_EQ(box.currentText(), QT(512) + "1L1");
 }
 
 } // namespace
