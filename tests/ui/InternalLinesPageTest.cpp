@@ -19,6 +19,7 @@
 #include "config/Symbols.h"
 #include "config/TData.h"
 #include "config/fields/InternalLineFields.h"
+#include "config/fields/VirtualLineFields.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TExternalLineBinding.h"
 #include "editors/internal/TFVL.h"
@@ -601,6 +602,21 @@ TEST(ExternalLineSelector, FollowsTheCapacitiesAndKeepsAnUnknownCode) {
     binding.Load(data);
     EXPECT_EQ(box.count(), 5);
     EXPECT_EQ(box.currentText(), QT(512) + "1L1");
+}
+
+TEST(VirtualLineBlocks, AllPortsInVirtualLineOrderLabelledByNumberOrPort) {
+    TData data(TImageVariant::Full);
+    WriteText(data, {VirtualPortNumber::Number, 4}, "600");
+    WriteText(data, {VirtualPortNumber::Number, 9}, "510");
+    data.SortVirtualPorts();
+    const std::vector<TBlockLine> lines = VirtualLineBlocks(data);
+    ASSERT_EQ(lines.size(), 199u);
+    EXPECT_EQ(lines[0].Record, 9u);
+    EXPECT_EQ(lines[0].Label, "510");
+    EXPECT_EQ(lines[1].Label, "600");
+    EXPECT_EQ(lines[2].Record, 0u);
+    EXPECT_EQ(lines[2].Label, "V1");
+    EXPECT_EQ(lines.back().Label, "V199");
 }
 
 } // namespace

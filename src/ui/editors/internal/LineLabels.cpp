@@ -31,4 +31,11 @@ std::vector<TBlockLine> InternalLineBlocks(const TData& data) {
     return lines;
 }
 
+std::vector<TBlockLine> VirtualLineBlocks(const TData& data) {
+    std::vector<TBlockLine> lines;
+    for (const std::uint8_t record : data.VirtualPortOrder)
+        lines.push_back({record, QString::fromStdString(VirtualLineLabel(data, record + 1u)), {}});
+    return lines;
+}
+
 } // namespace zelvo
