@@ -13,6 +13,7 @@ inline constexpr int InternalLines = 2;
 inline constexpr int InternalLineClasses = 12;
 inline constexpr int SupervisorPassword = 29;
 inline constexpr int InternalLineMasks = 31;
+inline constexpr int InternalLineGroups = 32;
 inline constexpr int ServicesA = 33;
 inline constexpr int ServicesB = 34;
 inline constexpr int ServicesC = 35;

@@ -10,6 +10,7 @@
 #include "editors/internal/TFVL.h"
 #include "editors/internal/TFVLMaskaArs.h"
 #include "editors/internal/TFVLOpravneni.h"
+#include "editors/internal/TFVLSkupiny.h"
 #include "editors/internal/TFVLSl0.h"
 #include "editors/internal/TFVLSl2.h"
 #include "editors/internal/TFVLSl4.h"
@@ -43,6 +44,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::InternalLines, Page<TFVL>()},
         {Topic::InternalLineClasses, Page<TFVLOpravneni>()},
         {Topic::InternalLineMasks, Page<TFVLMaskaArs>()},
+        {Topic::InternalLineGroups, Page<TFVLSkupiny>()},
         {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
         {Topic::ServicesA, Page<TFVLSl0>()},
