@@ -17,6 +17,7 @@
 #include "editors/internal/TFVLSl7.h"
 #include "editors/internal/TFVLSlAll.h"
 #include "editors/internal/TFVLSmiSv.h"
+#include "editors/internal/TFVLSw.h"
 #include "editors/system/TFGLSuperVisor.h"
 
 namespace zelvo {
@@ -45,6 +46,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::InternalLineClasses, Page<TFVLOpravneni>()},
         {Topic::InternalLineMasks, Page<TFVLMaskaArs>()},
         {Topic::InternalLineGroups, Page<TFVLSkupiny>()},
+        {Topic::InternalLineSwitches, Page<TFVLSw>()},
         {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
         {Topic::ServicesA, Page<TFVLSl0>()},

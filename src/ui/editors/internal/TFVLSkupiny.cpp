@@ -34,10 +34,10 @@ void TFVLSkupiny::BuildRows() {
     for (int block = 0; block < LineBlocks->Count(); ++block) {
         const std::size_t line = LineBlocks->LineRecord(block);
         BindRow<TNumberedBinding>(LineBlocks->Selector(block, 0), TFieldRef{InternalLine::MainGroup, line}, Texts(),
-                                  GroupWord, 2, false)
+                                  GroupWord, 2)
             .Level = TInputLevel::EveryLevel;
         BindRow<TNumberedBinding>(LineBlocks->Selector(block, 1), TFieldRef{InternalLine::PickupDepartment, line},
-                                  Texts(), DepartmentWord, 8, true)
+                                  Texts(), DepartmentWord, 8, "---")
             .Level = TInputLevel::EveryLevel;
     }
 }

@@ -1,6 +1,6 @@
-// A selector whose entries are a word of the language file followed by 1..n ("Skupina 1",
-// "Oddělení 3"), for the codes 0..n-1, and "---" for none (255) where the field has it. The
-// word follows the language.
+// Selectors whose entries come from the language file and follow it: a word followed by 1..n
+// ("Skupina 1", "Oddělení 3") for the codes 0..n-1, with an entry for none (255) where the
+// field has one; or a list of texts, each with its code.
 #pragma once
 
 #include "editors/Bindings.h"
@@ -9,15 +9,30 @@ namespace zelvo {
 
 class TNumberedBinding : public TSelectorBinding {
 public:
-    TNumberedBinding(QComboBox* box, TFieldRef field, const TNLS& texts, int textId, int count, bool none);
+    // none: the text of the entry for 255; empty when the field has none.
+    TNumberedBinding(QComboBox* box, TFieldRef field, const TNLS& texts, int textId, int count, const char* none = "");
     void UpdateTexts(const TNLS& texts) override;
 
 private:
     int TextId;
     int Count;
-    bool None;
+    const char* None;
 };
 
-std::vector<TSelectorBinding::TEntry> NumberedEntries(const TNLS& texts, int textId, int count, bool none);
+std::vector<TSelectorBinding::TEntry> NumberedEntries(const TNLS& texts, int textId, int count, const char* none);
+
+struct TTextEntry {
+    int TextId; // section "Texty"
+    std::uint32_t Code;
+};
+
+class TTextListBinding : public TSelectorBinding {
+public:
+    TTextListBinding(QComboBox* box, TFieldRef field, const TNLS& texts, std::vector<TTextEntry> entries);
+    void UpdateTexts(const TNLS& texts) override;
+
+private:
+    std::vector<TTextEntry> TextEntries;
+};
 
 } // namespace zelvo
