@@ -31,6 +31,7 @@
 #include "config/TKonfigurace.h"
 #include "config/Version.h"
 #include "config/fields/InternalLineFields.h"
+#include "editors/Bindings.h"
 #include "editors/IndexLists.h"
 #include "editors/PageCatalogue.h"
 #include "editors/TCheckMatrix.h"
@@ -38,6 +39,7 @@
 #include "editors/TFMemo.h"
 #include "editors/TLineBlocks.h"
 #include "editors/TopicIndex.h"
+#include "editors/internal/Credit.h"
 #include "editors/internal/LineLabels.h"
 #include "editors/internal/TFVL.h"
 #include "engine/TransferOperations.h"
@@ -317,8 +319,18 @@ std::optional<QString> ChangeInput(QWidget* input) {
     return std::nullopt;
 }
 
-// A matrix column is changed in its first row, any other binding through its control.
+// A matrix column is changed in its first row, a credit between an amount and no limit (what
+// it shows once the edit is left is what it stores), any other binding through its control.
 std::optional<QString> ChangeBinding(const TBinding& binding) {
+    if (dynamic_cast<const TCreditBinding*>(&binding)) {
+        auto* edit = qobject_cast<QLineEdit*>(binding.Control());
+        if (edit->isReadOnly())
+            return std::nullopt; // no unit price: nothing to change
+        const bool amount = ParseCreditAmount(edit->text().toStdString()).has_value();
+        edit->setText(amount ? QString() : QStringLiteral("65535"));
+        emit edit->editingFinished();
+        return edit->text();
+    }
     if (const auto* column = dynamic_cast<const TMatrixColumnBinding*>(&binding)) {
         TCheckMatrix& matrix = column->Owner();
         if (matrix.View()->rowCount() == 0)

@@ -20,8 +20,7 @@ TEST(CreditBinding, ShowsMoneyStoresUnitsAndStoresNothingWithoutAPrice) {
     WriteNumber(data, {GlobalSetting::TariffUnitPrice, 0}, 50);
     WriteNumber(data, credit, 14);
     QLineEdit edit;
-    TCreditBinding binding(&edit, credit);
-    binding.UpdateTexts(host.Nls);
+    TCreditBinding binding(&edit, credit, host.Nls);
     binding.Load(data);
     EXPECT_EQ(edit.text(), "7,00");
 

@@ -175,8 +175,9 @@ namespace {
 constexpr int NoCreditLimitText = 3702;
 } // namespace
 
-TCreditBinding::TCreditBinding(QLineEdit* edit, TFieldRef field) : Edit(edit), Field(field) {
+TCreditBinding::TCreditBinding(QLineEdit* edit, TFieldRef field, const TNLS& texts) : Edit(edit), Field(field) {
     QObject::connect(Edit, &QLineEdit::editingFinished, Edit, [this] { ShowAllowed(); });
+    UpdateTexts(texts);
 }
 
 void TCreditBinding::Load(const TData& data) {

@@ -116,7 +116,7 @@ private:
 // are shown read-only and nothing is stored.
 class TCreditBinding : public TBinding {
 public:
-    TCreditBinding(QLineEdit* edit, TFieldRef field);
+    TCreditBinding(QLineEdit* edit, TFieldRef field, const TNLS& texts);
     void Load(const TData& data) override;
     void Store(TData& data) override;
     QWidget* Control() const override;

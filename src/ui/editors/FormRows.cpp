@@ -6,6 +6,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 
 #include "editors/TDForm.h"
@@ -34,6 +36,13 @@ QWidget* MakeFormControl(const TFormRow& row, QWidget* parent) {
         auto* edit = new QLineEdit(parent);
         edit->setValidator(new TNameValidator(edit));
         edit->setMaxLength(static_cast<int>(row.Field.Width));
+        return edit;
+    }
+    case TFormKind::Credit: {
+        // Money: whole units and up to two decimals; an empty edit is no limit.
+        auto* edit = new QLineEdit(parent);
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,15}([,.][0-9]{0,2})?")), edit));
         return edit;
     }
     }
@@ -70,6 +79,9 @@ TBinding& TDForm::BindAs(std::vector<std::unique_ptr<TBinding>>& group, QWidget*
         break;
     case TFormKind::Name:
         binding = &Add<TNameBinding>(group, qobject_cast<QLineEdit*>(control), ref);
+        break;
+    case TFormKind::Credit:
+        binding = &Add<TCreditBinding>(group, qobject_cast<QLineEdit*>(control), ref, Nls);
         break;
     }
     binding->Level = row.Level;

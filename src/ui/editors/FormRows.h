@@ -21,6 +21,7 @@ enum class TFormKind : std::uint8_t {
     Selector, // a list of coded entries
     Digits,   // a number in symbol codes
     Name,     // a fixed-width name
+    Credit,   // a prepaid credit in money, kept in tariff units
 };
 
 struct TFormRow {

@@ -10,6 +10,7 @@
 #include "editors/internal/TFVL.h"
 #include "editors/internal/TFVLMaskaArs.h"
 #include "editors/internal/TFVLOpravneni.h"
+#include "editors/internal/TFVLP16kHz.h"
 #include "editors/internal/TFVLSkupiny.h"
 #include "editors/internal/TFVLSl0.h"
 #include "editors/internal/TFVLSl2.h"
@@ -46,6 +47,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::InternalLineClasses, Page<TFVLOpravneni>()},
         {Topic::InternalLineMasks, Page<TFVLMaskaArs>()},
         {Topic::InternalLineGroups, Page<TFVLSkupiny>()},
+        {Topic::InternalLineCredits, Page<TFVLP16kHz>()},
         {Topic::InternalLineSwitches, Page<TFVLSw>()},
         {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
