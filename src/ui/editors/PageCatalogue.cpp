@@ -18,6 +18,7 @@
 #include "editors/internal/TFVLSl7.h"
 #include "editors/internal/TFVLSlAll.h"
 #include "editors/internal/TFVLSmiSv.h"
+#include "editors/internal/TFVLSvazky.h"
 #include "editors/internal/TFVLSw.h"
 #include "editors/system/TFGLSuperVisor.h"
 
@@ -48,6 +49,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::InternalLineMasks, Page<TFVLMaskaArs>()},
         {Topic::InternalLineGroups, Page<TFVLSkupiny>()},
         {Topic::InternalLineCredits, Page<TFVLP16kHz>()},
+        {Topic::InternalLinePublicBundles, Page<TFVLSvazky>()},
         {Topic::InternalLineSwitches, Page<TFVLSw>()},
         {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
