@@ -24,5 +24,6 @@ inline constexpr int InternalLineSwitches = 39;
 inline constexpr int InternalLineBundles = 40;
 inline constexpr int InternalLineServicesAll = 41;
 inline constexpr int UserPassword = 56;
+inline constexpr int InternalLineMsn = 59;
 
 } // namespace zelvo::Topic

@@ -8,6 +8,7 @@
 #include "editors/TFMemo.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
+#include "editors/internal/TFVLMSN.h"
 #include "editors/internal/TFVLMaskaArs.h"
 #include "editors/internal/TFVLOpravneni.h"
 #include "editors/internal/TFVLP16kHz.h"
@@ -50,6 +51,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::InternalLineGroups, Page<TFVLSkupiny>()},
         {Topic::InternalLineCredits, Page<TFVLP16kHz>()},
         {Topic::InternalLinePublicBundles, Page<TFVLSvazky>()},
+        {Topic::InternalLineMsn, Page<TFVLMSN>()},
         {Topic::InternalLineSwitches, Page<TFVLSw>()},
         {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},

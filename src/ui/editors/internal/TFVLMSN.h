@@ -1,0 +1,24 @@
+// The identity each internal line shows on outgoing ISDN calls: an MSN for business calls and
+// one for private calls, each with or without the line's own digits appended. The
+// supervisor's alone.
+#pragma once
+
+#include "editors/TDForm.h"
+#include "editors/TLineBlocks.h"
+
+namespace zelvo {
+
+class TFVLMSN : public TDForm {
+    Q_OBJECT
+public:
+    TFVLMSN(QWidget* owner, TData& image, TNLS& texts);
+    TLineBlocks* Blocks() const { return LineBlocks; }
+
+protected:
+    void BuildRows() override;
+
+private:
+    TLineBlocks* LineBlocks;
+};
+
+} // namespace zelvo
