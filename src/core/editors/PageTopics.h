@@ -20,6 +20,7 @@ inline constexpr int ServicesA = 33;
 inline constexpr int ServicesB = 34;
 inline constexpr int ServicesC = 35;
 inline constexpr int ServiceActivation = 36;
+inline constexpr int InternalLineBlocking = 37;
 inline constexpr int InternalLineSwitches = 39;
 inline constexpr int InternalLineBundles = 40;
 inline constexpr int InternalLineServicesAll = 41;

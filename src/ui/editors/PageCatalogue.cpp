@@ -12,6 +12,7 @@
 #include "editors/internal/TFVLMaskaArs.h"
 #include "editors/internal/TFVLOpravneni.h"
 #include "editors/internal/TFVLP16kHz.h"
+#include "editors/internal/TFVLPBlok.h"
 #include "editors/internal/TFVLSkupiny.h"
 #include "editors/internal/TFVLSl0.h"
 #include "editors/internal/TFVLSl2.h"
@@ -52,6 +53,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::InternalLineCredits, Page<TFVLP16kHz>()},
         {Topic::InternalLinePublicBundles, Page<TFVLSvazky>()},
         {Topic::InternalLineMsn, Page<TFVLMSN>()},
+        {Topic::InternalLineBlocking, Page<TFVLPBlok>()},
         {Topic::InternalLineSwitches, Page<TFVLSw>()},
         {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
         {Topic::SupervisorPassword, PasswordPage(TFGLSuperVisor::TVariant::Supervisor)},
