@@ -11,6 +11,7 @@ inline constexpr int GroupDescription = GroupTopic;
 inline constexpr int Information = 1;
 inline constexpr int InternalLines = 2;
 inline constexpr int InternalLineCredits = 17;
+inline constexpr int InternalLineGlobals = 24;
 inline constexpr int InternalLinePublicBundles = 10;
 inline constexpr int InternalLineClasses = 12;
 inline constexpr int SupervisorPassword = 29;

@@ -8,6 +8,7 @@
 #include "editors/TFMemo.h"
 #include "editors/TopicIndex.h"
 #include "editors/internal/TFVL.h"
+#include "editors/internal/TFVLGlb.h"
 #include "editors/internal/TFVLMSN.h"
 #include "editors/internal/TFVLMaskaArs.h"
 #include "editors/internal/TFVLOpravneni.h"
@@ -53,6 +54,7 @@ const std::map<int, TFactory>& Catalogue() {
         {Topic::InternalLineCredits, Page<TFVLP16kHz>()},
         {Topic::InternalLinePublicBundles, Page<TFVLSvazky>()},
         {Topic::InternalLineMsn, Page<TFVLMSN>()},
+        {Topic::InternalLineGlobals, Page<TFVLGlb>()},
         {Topic::InternalLineBlocking, Page<TFVLPBlok>()},
         {Topic::InternalLineSwitches, Page<TFVLSw>()},
         {Topic::InternalLineBundles, Page<TFVLSmiSv>()},
