@@ -6,17 +6,14 @@
 #include <limits>
 #include <vector>
 
+#include "text/Trim.h"
+
 namespace zelvo {
 
 namespace {
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
+// What isspace counts as blank in the C locale.
+constexpr std::string_view Blanks = " \t\r\n\v\f";
 
 std::optional<long> Number(std::string_view text) {
     long value = 0;
@@ -30,7 +27,7 @@ std::vector<std::string_view> Fields(std::string_view text) {
     std::vector<std::string_view> fields;
     for (;;) {
         const std::size_t comma = text.find(',');
-        fields.push_back(Trim(text.substr(0, comma)));
+        fields.push_back(Trim(text.substr(0, comma), Blanks));
         if (comma == std::string_view::npos)
             return fields;
         text.remove_prefix(comma + 1);
@@ -113,7 +110,7 @@ std::optional<TPortSettings> ParsePortSettings(std::string_view text, std::strin
             break;
         }
     }
-    settings.Device = std::string(Trim(text.substr(0, colon)));
+    settings.Device = std::string(Trim(text.substr(0, colon), Blanks));
     if (settings.Device.empty()) {
         error = "no device name before the colon";
         return std::nullopt;
@@ -153,7 +150,7 @@ std::string DevicePathOf(std::string_view name) {
 
 std::string PortDeviceOf(std::string_view text) {
     const std::size_t colon = text.rfind(':');
-    return std::string(Trim(colon == std::string_view::npos ? text : text.substr(0, colon)));
+    return std::string(Trim(colon == std::string_view::npos ? text : text.substr(0, colon), Blanks));
 }
 
 std::optional<std::int32_t> PortSpeedOf(std::string_view text) {
@@ -161,7 +158,7 @@ std::optional<std::int32_t> PortSpeedOf(std::string_view text) {
     if (colon == std::string_view::npos)
         return std::nullopt;
     const std::string_view rest = text.substr(colon + 1);
-    const auto number = Number(Trim(rest.substr(0, rest.find(','))));
+    const auto number = Number(Trim(rest.substr(0, rest.find(',')), Blanks));
     if (!number || *number <= 0 || *number > std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
     return static_cast<std::int32_t>(*number);

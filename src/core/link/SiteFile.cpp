@@ -7,6 +7,7 @@
 #include "link/Crc32.h"
 #include "text/Cp1250.h"
 #include "text/TProfileFile.h"
+#include "text/Trim.h"
 
 namespace zelvo {
 
@@ -20,20 +21,8 @@ constexpr std::string_view Customer = "Zákazník";
 constexpr std::string_view Dealer = "Dealer";
 constexpr std::string_view Connection = "Spojení";
 constexpr std::string_view Memo = "Memo";
-constexpr std::string_view PartyKeys[] = {"Jméno", "Ulice", "Město", "PSČ", "Email"};
-
-// The party's values in the order of PartyKeys.
-template <class Party> auto& PartyField(Party& party, std::size_t index) {
-    const std::array fields = {&party.Name, &party.Street, &party.Town, &party.PostCode, &party.Email};
-    return *fields[index];
-}
-
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+// The keys of a party's values, in the order of TSiteParty::Fields.
+constexpr std::string_view PartyKeys[SitePartyFieldCount] = {"Jméno", "Ulice", "Město", "PSČ", "Email"};
 
 } // namespace
 
@@ -93,8 +82,8 @@ bool IsPlainFolderName(std::string_view name) {
 void SiteFromProfile(const TProfileFile& file, TSiteFile& site) {
     site = {};
     for (std::size_t i = 0; i < std::size(PartyKeys); ++i) {
-        PartyField(site.Customer, i) = file.String(Customer, PartyKeys[i]);
-        PartyField(site.Dealer, i) = file.String(Dealer, PartyKeys[i]);
+        *site.Customer.Fields()[i] = file.String(Customer, PartyKeys[i]);
+        *site.Dealer.Fields()[i] = file.String(Dealer, PartyKeys[i]);
     }
     site.Numbers = file.String(Connection, "Čísla");
     site.Pbx = file.String(Connection, "Pbx");
@@ -111,9 +100,9 @@ void SiteIntoProfile(TProfileFile& file, const TSiteFile& site) {
     file.SetString(Connection, "Pbx", site.Pbx);
     file.SetString(Connection, "Key", site.Key);
     for (std::size_t i = 0; i < std::size(PartyKeys); ++i)
-        file.SetString(Customer, PartyKeys[i], PartyField(site.Customer, i));
+        file.SetString(Customer, PartyKeys[i], *site.Customer.Fields()[i]);
     for (std::size_t i = 0; i < std::size(PartyKeys); ++i)
-        file.SetString(Dealer, PartyKeys[i], PartyField(site.Dealer, i));
+        file.SetString(Dealer, PartyKeys[i], *site.Dealer.Fields()[i]);
     file.EraseSection(Memo);
     for (const std::string& line : site.Memo)
         if (!Trim(line).empty())

@@ -15,8 +15,14 @@
 
 namespace zelvo {
 
+// A party's values, in the order the files and the edit dialog list them.
+inline constexpr std::size_t SitePartyFieldCount = 5;
 struct TSiteParty {
     std::string Name, Street, Town, PostCode, Email;
+    std::array<std::string*, SitePartyFieldCount> Fields() { return {&Name, &Street, &Town, &PostCode, &Email}; }
+    std::array<const std::string*, SitePartyFieldCount> Fields() const {
+        return {&Name, &Street, &Town, &PostCode, &Email};
+    }
 };
 
 struct TSiteFile {

@@ -9,6 +9,11 @@ TSiteRefusal DescribeSite(const std::filesystem::path& file, const std::string& 
     TSiteFile contents;
     if (ReadSiteFile(file, contents) != TProfileError::None)
         return TSiteRefusal::Unreadable;
+    return DescribeSite(file, contents, number, technician, site);
+}
+
+TSiteRefusal DescribeSite(const std::filesystem::path& file, const TSiteFile& contents, const std::string& number,
+                          const std::string& technician, TPBXDesc& site) {
     if (!SiteCheckMatches(contents))
         return TSiteRefusal::CheckFailed;
     site = {};

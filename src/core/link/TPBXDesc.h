@@ -35,6 +35,9 @@ enum class TSiteRefusal : std::uint8_t {
 // The descriptor of a site file, checked as the directory checks it before a site is used.
 TSiteRefusal DescribeSite(const std::filesystem::path& file, const std::string& number, const std::string& technician,
                           TPBXDesc& site);
+// The same for a site file already read (file names it); never Unreadable.
+TSiteRefusal DescribeSite(const std::filesystem::path& file, const TSiteFile& contents, const std::string& number,
+                          const std::string& technician, TPBXDesc& site);
 
 // What the exchange is told of the site after a modem connection.
 TSiteData SiteDataOf(const TPBXDesc& site);

@@ -9,6 +9,7 @@
 #include "storage/SafeWrite.h"
 #include "text/CaseFold.h"
 #include "text/Cp1250.h"
+#include "text/Trim.h"
 #include "text/Utf8.h"
 
 namespace zelvo {
@@ -20,21 +21,13 @@ namespace {
 constexpr std::string_view Blanks = " \t\r";
 constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 
-std::string_view Trim(std::string_view text) {
-    const auto first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(Blanks);
-    return text.substr(first, last - first + 1);
-}
-
 bool IsQuote(char c) {
     return c == '"' || c == '\'';
 }
 
 // A value as a reader sees it: trimmed, with one pair of enclosing quotes removed.
 std::string CleanValue(std::string_view raw) {
-    std::string_view value = Trim(raw);
+    std::string_view value = Trim(raw, Blanks);
     if (value.size() >= 2 && IsQuote(value.front()) && value.front() == value.back())
         value = value.substr(1, value.size() - 2);
     return std::string(value);
@@ -62,7 +55,7 @@ bool HasLineBreak(std::string_view text) {
 }
 
 TProfileError CheckName(std::string_view name, bool section) {
-    if (name.empty() || HasLineBreak(name) || Trim(name) != name)
+    if (name.empty() || HasLineBreak(name) || Trim(name, Blanks) != name)
         return TProfileError::BadName;
     if (section && name.find(']') != std::string_view::npos)
         return TProfileError::BadName;
@@ -194,7 +187,7 @@ void TProfileFile::Classify(TLine& line) {
     }
     line.Name.clear();
     line.Value.clear();
-    const std::string_view trimmed = Trim(text);
+    const std::string_view trimmed = Trim(text, Blanks);
     if (trimmed.empty()) {
         line.Kind = TLineKind::Blank;
     } else if (trimmed.front() == ';') {
@@ -202,9 +195,9 @@ void TProfileFile::Classify(TLine& line) {
     } else if (trimmed.front() == '[') {
         line.Kind = TLineKind::Section;
         const auto close = trimmed.find(']');
-        line.Name = std::string(Trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1)));
+        line.Name = std::string(Trim(trimmed.substr(1, close == std::string_view::npos ? close : close - 1), Blanks));
     } else if (const auto equals = text.find('='); equals != std::string::npos) {
-        line.Name = std::string(Trim(std::string_view(text).substr(0, equals)));
+        line.Name = std::string(Trim(std::string_view(text).substr(0, equals), Blanks));
         line.Value = text.substr(equals + 1);
         line.Kind = line.Name.empty() ? TLineKind::Other : TLineKind::Entry;
     } else {
@@ -294,7 +287,7 @@ std::vector<std::string> TProfileFile::EntryLines(std::string_view section) cons
             continue;
         const std::string text =
             FileEncoding == TProfileEncoding::Cp1250 ? Cp1250ToUtf8(Lines[i].Raw) : SanitiseUtf8(Lines[i].Raw);
-        lines.emplace_back(Trim(text));
+        lines.emplace_back(Trim(text, Blanks));
     }
     return lines;
 }
@@ -304,7 +297,7 @@ TProfileError TProfileFile::AppendEntryLine(std::string_view section, std::strin
         return Refuse(TProfileError::UnsupportedEncoding);
     if (const auto error = CheckName(section, true); error != TProfileError::None)
         return Refuse(error);
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = Trim(line, Blanks);
     if (HasLineBreak(line) || trimmed != line || trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[' ||
         trimmed.find('=') == std::string_view::npos)
         return Refuse(TProfileError::BadValue);
@@ -312,20 +305,25 @@ TProfileError TProfileFile::AppendEntryLine(std::string_view section, std::strin
     const auto encodedLine = Encode(line);
     if (!encodedSection || !encodedLine)
         return Refuse(TProfileError::Unrepresentable);
+    AppendToSection(section, *encodedSection, *encodedLine);
+    return TProfileError::None;
+}
+
+void TProfileFile::AppendToSection(std::string_view section, const std::string& encodedSection, std::string raw) {
     const auto range = FindSection(section);
     if (!range) {
         if (!Lines.empty() && Lines.back().Kind != TLineKind::Blank)
             InsertLine(Lines.size(), std::string());
-        InsertLine(Lines.size(), "[" + *encodedSection + "]");
-        InsertLine(Lines.size(), *encodedLine);
-        return TProfileError::None;
+        InsertLine(Lines.size(), "[" + encodedSection + "]");
+        InsertLine(Lines.size(), std::move(raw));
+        return;
     }
+    // After the section's last entry, before the blank lines that part it from the next.
     std::size_t at = range->Header + 1;
     for (std::size_t i = range->Header + 1; i < range->End; ++i)
         if (Lines[i].Kind == TLineKind::Entry || Lines[i].Kind == TLineKind::Other)
             at = i + 1;
-    InsertLine(at, *encodedLine);
-    return TProfileError::None;
+    InsertLine(at, std::move(raw));
 }
 
 std::optional<std::string> TProfileFile::Encode(std::string_view text) const {
@@ -368,14 +366,7 @@ TProfileError TProfileFile::SetString(std::string_view section, std::string_view
         return Refuse(TProfileError::Unrepresentable);
 
     const auto range = FindSection(section);
-    if (!range) {
-        if (!Lines.empty() && Lines.back().Kind != TLineKind::Blank)
-            InsertLine(Lines.size(), std::string());
-        InsertLine(Lines.size(), "[" + *encodedSection + "]");
-        InsertLine(Lines.size(), *encodedKey + "=" + *encodedValue);
-        return TProfileError::None;
-    }
-    if (const auto entry = FindEntry(*range, key)) {
+    if (const auto entry = range ? FindEntry(*range, key) : std::nullopt) {
         // Keep the key as it is spelled and spaced in the file; '=' and the blanks are one
         // byte each in both encodings, so the raw bytes up to the value are kept as they are.
         TLine& line = Lines[*entry];
@@ -384,11 +375,7 @@ TProfileError TProfileFile::SetString(std::string_view section, std::string_view
         Classify(line);
         return TProfileError::None;
     }
-    std::size_t at = range->Header + 1;
-    for (std::size_t i = range->Header + 1; i < range->End; ++i)
-        if (Lines[i].Kind == TLineKind::Entry || Lines[i].Kind == TLineKind::Other)
-            at = i + 1;
-    InsertLine(at, *encodedKey + "=" + *encodedValue);
+    AppendToSection(section, *encodedSection, *encodedKey + "=" + *encodedValue);
     return TProfileError::None;
 }
 

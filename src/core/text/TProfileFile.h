@@ -117,6 +117,9 @@ private:
     std::optional<std::string> Encode(std::string_view text) const;
     TProfileError Refuse(TProfileError error);
     void InsertLine(std::size_t at, std::string raw);
+    // A line at the end of a section's entries, the section made at the end of the file when
+    // it is not there.
+    void AppendToSection(std::string_view section, const std::string& encodedSection, std::string raw);
 
     std::vector<TLine> Lines;
     TProfileEncoding FileEncoding = TProfileEncoding::Cp1250;

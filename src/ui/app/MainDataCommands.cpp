@@ -40,16 +40,18 @@ void TMainForm::NewConfiguration() {
     UpdateMenuItems();
 }
 
-TKonfigurace* TMainForm::OpenConfigFile(const QString& path) {
-    TKonfigurace* window = NewConfigurationWindow(path);
+TKonfigurace* TMainForm::OpenConfigFile(const QString& path, bool asItsFile) {
+    TKonfigurace* window = NewConfigurationWindow(asItsFile ? path : NextUntitledName());
     const TFileResult result = LoadFile(window->Image(), NativePath(path), Runner());
     if (!result.Ok() || window->Image().AccessLevel == Access::None) {
         DiscardWindow(window);
         UpdateMenuItems();
         return nullptr;
     }
-    window->SetFile(path);
-    RememberFolder(path);
+    if (asItsFile) {
+        window->SetFile(path);
+        RememberFolder(path);
+    }
     window->ReloadPage();
     window->SetStatus(QStringLiteral("---"), QString());
     UpdateMenuItems();

@@ -105,7 +105,9 @@ public:
     void SaveAccountingPosition();
     void NewConfiguration();
     void Open();
-    TKonfigurace* OpenConfigFile(const QString& path);
+    // A new window with the file's configuration (through its access question); null when it
+    // was not opened. Without asItsFile the window has no file yet and saving asks where.
+    TKonfigurace* OpenConfigFile(const QString& path, bool asItsFile = true);
     void OpenOlderFile();
     enum class TSaveOutcome { Saved, Cancelled, Failed };
     TSaveOutcome SaveWindow(TKonfigurace& window);
@@ -195,8 +197,9 @@ private:
     // Parts of the service commands.
     QString ServiceFolder() const; // where their file dialogs start: the site's folder first
     bool AskReset();
-    // A reset sent and taken while the modem connection is established loses the connection.
-    void ModemLostAfterReset();
+    // The held modem connection is over (the exchange was reset, the carrier went): the site
+    // is no longer reached by modem and the modem's panels go.
+    void ModemConnectionLost();
     // Sets or clears the held modem connection, with its line in the site's event log.
     void HoldModem(bool held);
     // The status line's clock and production-number panels, shown while a modem site is in use.

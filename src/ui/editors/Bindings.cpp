@@ -112,6 +112,19 @@ void TSelectorBinding::Load(const TData& data) {
     ShowCode(StoredCode);
 }
 
+TFollowingSelectorBinding::TFollowingSelectorBinding(QComboBox* box, TFieldRef field, const TData& data,
+                                                     const TNLS& texts, TEntries entries)
+    : TSelectorBinding(box, field, entries(data, texts)), Data(data), Texts(texts), MakeEntries(std::move(entries)) {}
+
+void TFollowingSelectorBinding::Load(const TData& data) {
+    SetEntries(MakeEntries(data, Texts));
+    TSelectorBinding::Load(data);
+}
+
+void TFollowingSelectorBinding::UpdateTexts(const TNLS& texts) {
+    SetEntries(MakeEntries(Data, texts));
+}
+
 void TSelectorBinding::ShowCode(std::uint32_t code) {
     const int index = IndexOf(code);
     Box->setCurrentIndex(index);

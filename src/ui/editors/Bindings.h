@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,22 @@ private:
     std::uint32_t StoredCode = 255; // what the field held at the load or the last store
     std::uint32_t KeptCode = 255;   // what an empty selection stands for, until the selection moves
     QMetaObject::Connection Moves;
+};
+
+// A selector whose entries follow the image and the language: they are made again on every
+// load (line numbers change on other pages, capacities with module operations) and on every
+// change of texts.
+class TFollowingSelectorBinding : public TSelectorBinding {
+public:
+    using TEntries = std::function<std::vector<TEntry>(const TData& data, const TNLS& texts)>;
+    TFollowingSelectorBinding(QComboBox* box, TFieldRef field, const TData& data, const TNLS& texts, TEntries entries);
+    void Load(const TData& data) override;
+    void UpdateTexts(const TNLS& texts) override;
+
+private:
+    const TData& Data;
+    const TNLS& Texts;
+    TEntries MakeEntries;
 };
 
 // A text edit on a number in symbol codes.

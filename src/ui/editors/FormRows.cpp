@@ -38,6 +38,14 @@ QWidget* MakeFormControl(const TFormRow& row, QWidget* parent) {
         edit->setMaxLength(static_cast<int>(row.Field.Width));
         return edit;
     }
+    case TFormKind::Password: {
+        auto* edit = new QLineEdit(parent);
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42")); // "*", not the style's dot
+        edit->setValidator(
+            new TSymbolValidator(static_cast<int>(row.Field.Width), edit, QString::fromLatin1(PasswordSymbols)));
+        return edit;
+    }
     case TFormKind::Credit: {
         // Money: whole units and up to two decimals; an empty edit is no limit.
         auto* edit = new QLineEdit(parent);
@@ -72,8 +80,13 @@ TBinding& TDForm::BindAs(std::vector<std::unique_ptr<TBinding>>& group, QWidget*
         binding = &Add<TCheckBinding>(group, qobject_cast<QCheckBox*>(control), ref);
         break;
     case TFormKind::Selector:
-        binding = &Add<TSelectorBinding>(group, qobject_cast<QComboBox*>(control), ref, row.Entries);
+        if (row.Following)
+            binding = &Add<TFollowingSelectorBinding>(group, qobject_cast<QComboBox*>(control), ref, Image(), Nls,
+                                                      row.Following);
+        else
+            binding = &Add<TSelectorBinding>(group, qobject_cast<QComboBox*>(control), ref, row.Entries);
         break;
+    case TFormKind::Password:
     case TFormKind::Digits:
         binding = &Add<TTextBinding>(group, qobject_cast<QLineEdit*>(control), ref);
         break;

@@ -22,6 +22,7 @@ enum class TFormKind : std::uint8_t {
     Digits,   // a number in symbol codes
     Name,     // a fixed-width name
     Credit,   // a prepaid credit in money, kept in tariff units
+    Password, // a password in symbol codes, shown as "*", of what a line password holds
 };
 
 struct TFormRow {
@@ -32,6 +33,8 @@ struct TFormRow {
     std::vector<TSelectorBinding::TEntry> Entries = {};
     TInputLevel Level = TInputLevel::Supervisor;
     bool NewColumn = false; // in line blocks: the control begins a column of its own
+    // A selector whose entries follow the image and the language (instead of Entries).
+    TFollowingSelectorBinding::TEntries Following = {};
 };
 
 // Bit 0..7 of a byte field as a field of its own, for a check box or a matrix column on it.

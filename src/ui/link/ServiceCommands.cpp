@@ -64,14 +64,6 @@ bool TMainForm::AskReset() {
            QMessageBox::Yes;
 }
 
-void TMainForm::ModemLostAfterReset() {
-    if (!(HoldFlags & 1))
-        return;
-    HoldModem(false);
-    ModemSite = false;
-    ShowModemPanels(false);
-}
-
 bool TMainForm::IdentifyWithSupervisor(int titleTextId) {
     TData& image = MainImage();
     image.AccessLevel = Access::None;
@@ -98,7 +90,7 @@ bool TMainForm::ResetFromDialog() {
     const std::uint8_t kind = dialog.Kind();
     // A timed boot leaves the modem connection as it is until its time comes.
     if (RunReset(kind, dialog.When()) && kind != ResetKind::Timed)
-        ModemLostAfterReset();
+        ModemConnectionLost();
     return true;
 }
 
@@ -109,7 +101,7 @@ void TMainForm::FileResetClick() {
     if (!link.Open)
         return;
     if (IdentifyWithSupervisor(7106) && RunReset(ResetKind::Plain))
-        ModemLostAfterReset();
+        ModemConnectionLost();
 }
 
 void TMainForm::FileResetBOOTClick() {
@@ -120,7 +112,7 @@ void TMainForm::FileResetBOOTClick() {
         return;
     MainImage().Service.ExternalFlash = true;
     if (RunReset(ResetKind::BootLoader))
-        ModemLostAfterReset();
+        ModemConnectionLost();
 }
 
 void TMainForm::BootFLASHClick() {
@@ -186,7 +178,7 @@ void TMainForm::SpeedButtonUploadClick(bool externalFlash) {
         if (TQuestions::Ask(this, Text(7319), Text(7318), QMessageBox::Yes | QMessageBox::No, QMessageBox::Question) ==
                 QMessageBox::Yes &&
             RunReset(ResetKind::BootLoader))
-            ModemLostAfterReset();
+            ModemConnectionLost();
         return;
     case TUploadResult::LoadedToFlash:
         BootFromFlash();

@@ -165,20 +165,24 @@ void TMainForm::ModemOfflineClick() {
             return;
         }
         Driver->CloseLink();
-        ShowModemPanels(false);
     }
-    SaveAccountingPosition();
-    ClearSite();
     ShowModemPanels(false);
-    UpdateMenuItems();
+    SaveAccountingPosition();
+    ClearSite(); // the menus with it
 }
 
-void TMainForm::CarrierLost() {
+void TMainForm::ModemConnectionLost() {
     if (!(HoldFlags & 1))
         return;
     ShowModemPanels(false);
     HoldModem(false);
     ModemSite = false;
+}
+
+void TMainForm::CarrierLost() {
+    if (!(HoldFlags & 1))
+        return;
+    ModemConnectionLost();
     Driver->CloseLink();
     UpdateMenuItems();
 }

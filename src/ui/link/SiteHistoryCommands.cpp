@@ -50,18 +50,8 @@ void TMainForm::ShowSiteHistory(const QString& siteFile) {
 }
 
 void TMainForm::OpenHistoryEntry(const QString& path) {
-    // A new window with no file yet: saving it asks where, so the history stays as it was.
-    TKonfigurace* window = NewConfigurationWindow(NextUntitledName());
-    const TFileResult result = LoadFile(window->Image(), std::filesystem::path(path.toStdString()), Runner());
-    if (!result.Ok() || window->Image().AccessLevel == Access::None) {
-        DiscardWindow(window);
-        UpdateMenuItems();
-        return;
-    }
-    window->ReloadPage();
-    window->SetStatus(QStringLiteral("---"), QString());
-    UpdateMenuItems();
-    if (History)
+    // Not as the window's file: saving it asks where, so the history stays as it was.
+    if (OpenConfigFile(path, false) && History)
         History->SetActiveWindowExists(true);
 }
 

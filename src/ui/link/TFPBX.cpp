@@ -236,23 +236,19 @@ void TFPBX::UpdateButtons() {
         Buttons[id]->setEnabled(site);
 }
 
-bool TFPBX::CheckedSite(TPBXDesc& site) {
+bool TFPBX::CheckedSite(TPBXDesc& site, TSiteFile& contents) {
     const QString path = SelectedPath();
-    switch (DescribeSite(NativePath(path), {}, {}, site)) {
-    case TSiteRefusal::None:
-        return true;
-    case TSiteRefusal::Unreadable: {
-        TSiteFile file;
-        const QString reason =
-            QString::fromStdString(std::string(ProfileErrorText(ReadSiteFile(NativePath(path), file))));
-        TQuestions::Inform(this, Text(2031), Text(9410).arg(path, reason), QMessageBox::Warning);
+    if (const TProfileError error = ReadSiteFile(NativePath(path), contents); error != TProfileError::None) {
+        TQuestions::Inform(this, Text(2031),
+                           Text(9410).arg(path, QString::fromStdString(std::string(ProfileErrorText(error)))),
+                           QMessageBox::Warning);
         return false;
     }
-    case TSiteRefusal::CheckFailed:
+    if (DescribeSite(NativePath(path), contents, {}, {}, site) != TSiteRefusal::None) {
         TQuestions::Inform(this, Text(2031), Text(7512), QMessageBox::Warning);
         return false;
     }
-    return false;
+    return true;
 }
 
 void TFPBX::Edit() {
@@ -263,7 +259,8 @@ void TFPBX::Edit() {
         return;
     }
     TPBXDesc site;
-    if (SelectedKind() != TFileKind::Site || !CheckedSite(site))
+    TSiteFile contents;
+    if (SelectedKind() != TFileKind::Site || !CheckedSite(site, contents))
         return;
     TFPBXEdit edit(this, Nls, NativePath(path));
     TModals::Run(edit);
@@ -293,10 +290,9 @@ void TFPBX::Connect(TOutcome outcome, bool dial) {
     if (SelectedKind() != TFileKind::Site)
         return;
     TPBXDesc site;
-    if (!CheckedSite(site))
-        return;
     TSiteFile file;
-    (void)ReadSiteFile(site.File, file);
+    if (!CheckedSite(site, file))
+        return;
     if (dial && SiteNumbers(file.Numbers).empty()) {
         // Nothing to dial: the person adds a number, or connects by hand.
         TQuestions::Inform(this, Text(2031), Text(9432), QMessageBox::Warning);

@@ -71,8 +71,9 @@ private:
     void NewFolder();
     void MarkRoot();
     void Connect(TOutcome outcome, bool dial);
-    // The descriptor of the selected site file when it passes its check; the refusal is shown.
-    bool CheckedSite(TPBXDesc& site);
+    // The selected site file read once, and its descriptor when it passes its check; the
+    // refusal is shown.
+    bool CheckedSite(TPBXDesc& site, TSiteFile& contents);
 
     TNLS& Nls;
     TSettings& Settings;

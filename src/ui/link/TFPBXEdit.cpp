@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "text/TNLS.h"
@@ -16,6 +15,7 @@
 #include "widgets/Cp1250Text.h"
 #include "widgets/DialogButtons.h"
 #include "widgets/PlainTextLines.h"
+#include "widgets/RefuseWhenShown.h"
 #include "widgets/TQuestions.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
@@ -28,13 +28,9 @@ struct TPartyLabel {
     int Tag;
     const char* Design;
 };
+// In the order of TSiteParty::Fields.
 constexpr TPartyLabel PartyLabels[TFPBXEdit::PartyFields] = {
     {9102, "Jméno:"}, {9103, "Ulice:"}, {9104, "Město:"}, {9105, "PSČ:"}, {9106, "Email:"}};
-
-// The party's values in the order of PartyLabels.
-std::array<std::string*, TFPBXEdit::PartyFields> Values(TSiteParty& party) {
-    return {&party.Name, &party.Street, &party.Town, &party.PostCode, &party.Email};
-}
 
 // A label's caption as a name inside a sentence: without its colon and accelerator.
 QString Bare(QString caption) {
@@ -129,16 +125,12 @@ void TFPBXEdit::showEvent(QShowEvent* event) {
     if (Shown || Loaded())
         return;
     Shown = true;
-    // Deferred: a dialog cannot finish while it is still being shown by exec().
-    QTimer::singleShot(0, this, [this] {
-        TQuestions::Inform(this, QString::fromStdString(Nls.GetText(2031)), Failure, QMessageBox::Warning);
-        reject();
-    });
+    RefuseWhenShown(*this, QString::fromStdString(Nls.GetText(2031)), Failure);
 }
 
 void TFPBXEdit::Fill() {
-    const auto fill = [](TPartyFields& fields, TSiteParty& party) {
-        const auto values = Values(party);
+    const auto fill = [](TPartyFields& fields, const TSiteParty& party) {
+        const auto values = party.Fields();
         for (std::size_t i = 0; i < PartyFields; ++i)
             fields[i]->setText(QString::fromStdString(*values[i]));
     };
@@ -193,7 +185,7 @@ void TFPBXEdit::Save() {
         return;
     TSiteFile site = Site;
     const auto take = [](const TPartyFields& fields, TSiteParty& party) {
-        const auto values = Values(party);
+        const auto values = party.Fields();
         for (std::size_t i = 0; i < PartyFields; ++i)
             *values[i] = fields[i]->text().toStdString();
     };

@@ -35,7 +35,7 @@ public:
     QString ReadFailure() const { return Failure; }
 
     // The five values of a party, in the order name, street, town, postal code, e-mail.
-    static constexpr std::size_t PartyFields = 5;
+    static constexpr std::size_t PartyFields = SitePartyFieldCount;
     QLineEdit* CustomerField(std::size_t index) const { return Customer.at(index); }
     QLineEdit* DealerField(std::size_t index) const { return Dealer.at(index); }
     QLineEdit* ExchangeNumber() const { return Pbx; }

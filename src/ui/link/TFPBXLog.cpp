@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <span>
 
@@ -16,6 +15,7 @@
 #include "widgets/CenterOver.h"
 #include "widgets/Cp1250Text.h"
 #include "widgets/PlainTextLines.h"
+#include "widgets/RefuseWhenShown.h"
 #include "widgets/TQuestions.h"
 #include "widgets/TTranslator.h"
 #include "widgets/Tags.h"
@@ -81,11 +81,7 @@ void TFPBXLog::showEvent(QShowEvent* event) {
     if (Shown || Loaded())
         return;
     Shown = true;
-    // Deferred: a dialog cannot finish while it is still being shown by exec().
-    QTimer::singleShot(0, this, [this] {
-        TQuestions::Inform(this, QString::fromStdString(Nls.GetText(2031)), Failure, QMessageBox::Warning);
-        reject();
-    });
+    RefuseWhenShown(*this, QString::fromStdString(Nls.GetText(2031)), Failure);
 }
 
 bool TFPBXLog::Write(QString& reason) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "text/Trim.h"
+
 namespace zelvo {
 
 namespace {
@@ -11,17 +13,10 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
-
 } // namespace
 
 std::optional<std::int64_t> ParseCreditAmount(std::string_view text) {
-    text = Trimmed(text);
+    text = Trim(text);
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
         negative = true;

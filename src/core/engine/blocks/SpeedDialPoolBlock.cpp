@@ -3,6 +3,8 @@
 // form it reads.
 #include <algorithm>
 #include <bitset>
+#include <optional>
+#include <utility>
 
 #include "config/ShortDialConversion.h"
 #include "config/TData.h"
@@ -20,46 +22,50 @@ constexpr std::size_t PoolParts = 66;
 constexpr long LongestEntryReach = 81;
 constexpr std::uint16_t EveryPartUpTo = 0x0147;
 
+// The first and last part an entry at this offset of the pool reaches; nothing for an unused
+// index (0xFFFF) or one past the pool.
+std::optional<std::pair<std::size_t, std::size_t>> PartsOfEntry(std::uint16_t offset) {
+    if (offset == 0xFFFF || offset / PoolPart >= PoolParts)
+        return std::nullopt;
+    return std::pair(offset / PoolPart, std::min<std::size_t>((offset + LongestEntryReach) / PoolPart, PoolParts - 1));
+}
+
+// Hands the offset of every index entry (common and per system telephone) to visit, until it
+// returns true; whether it did.
+template <class TVisit> bool AnyPoolEntry(const TData& data, TVisit&& visit) {
+    const auto common = data.Table(TTableId::CommonSpeedDialIndex);
+    for (std::size_t i = 0; i + 1 < common.size(); i += 2)
+        if (visit(GetBe16(common, i)))
+            return true;
+    for (std::size_t p = 0; p < data.SystemPhoneCount(); ++p) {
+        const auto phone = data.Record(TTableId::SystemPhones, p);
+        for (std::size_t i = 0; i < 64; i += 2)
+            if (visit(GetBe16(phone, i)))
+                return true;
+    }
+    return false;
+}
+
 // The parts some entry reaches, in one pass over the entries: counting the parts of a block
 // asks for every part, and a pass per part made that the dearest step of a whole read.
 std::bitset<PoolParts> PartsInUse(const TData& data) {
     std::bitset<PoolParts> used;
-    auto mark = [&used](std::uint16_t offset) {
-        if (offset == 0xFFFF)
-            return;
-        const std::size_t last = std::min<std::size_t>((offset + LongestEntryReach) / PoolPart, PoolParts - 1);
-        for (std::size_t part = offset / PoolPart; part <= last; ++part)
-            used.set(part);
-    };
-    const auto common = data.Table(TTableId::CommonSpeedDialIndex);
-    for (std::size_t i = 0; i + 1 < common.size(); i += 2)
-        mark(GetBe16(common, i));
-    for (std::size_t p = 0; p < data.SystemPhoneCount(); ++p) {
-        const auto phone = data.Record(TTableId::SystemPhones, p);
-        for (std::size_t i = 0; i < 64; i += 2)
-            mark(GetBe16(phone, i));
-    }
+    AnyPoolEntry(data, [&used](std::uint16_t offset) {
+        if (const auto parts = PartsOfEntry(offset))
+            for (std::size_t part = parts->first; part <= parts->second; ++part)
+                used.set(part);
+        return false;
+    });
     return used;
 }
 
 // Whether some entry reaches one part: asked for every part a transfer carries, so it stops at
 // the first entry that does instead of marking every part.
 bool SomeEntryReaches(const TData& data, std::size_t part) {
-    auto reaches = [part](std::uint16_t offset) {
-        return offset != 0xFFFF && offset / PoolPart <= part &&
-               std::min<std::size_t>((offset + LongestEntryReach) / PoolPart, PoolParts - 1) >= part;
-    };
-    const auto common = data.Table(TTableId::CommonSpeedDialIndex);
-    for (std::size_t i = 0; i + 1 < common.size(); i += 2)
-        if (reaches(GetBe16(common, i)))
-            return true;
-    for (std::size_t p = 0; p < data.SystemPhoneCount(); ++p) {
-        const auto phone = data.Record(TTableId::SystemPhones, p);
-        for (std::size_t i = 0; i < 64; i += 2)
-            if (reaches(GetBe16(phone, i)))
-                return true;
-    }
-    return false;
+    return AnyPoolEntry(data, [part](std::uint16_t offset) {
+        const auto parts = PartsOfEntry(offset);
+        return parts && parts->first <= part && part <= parts->second;
+    });
 }
 
 class TSpeedDialPoolBlock : public TTableBlock {

@@ -9,18 +9,14 @@
 
 namespace zelvo {
 
-class TExternalLineBinding : public TSelectorBinding {
+// The entries of the list, for a selector declared as a row.
+TFollowingSelectorBinding::TEntries ExternalLineEntries(int emTextId = EmLineTextId);
+
+class TExternalLineBinding : public TFollowingSelectorBinding {
 public:
     // emTextId: the word for E&M lines, which differs between the pages that offer the list.
     TExternalLineBinding(QComboBox* box, TFieldRef field, const TData& data, const TNLS& texts,
                          int emTextId = EmLineTextId);
-    void Load(const TData& data) override;
-    void UpdateTexts(const TNLS& texts) override;
-
-private:
-    const TData& Data;
-    const TNLS& Texts;
-    int EmTextId;
 };
 
 } // namespace zelvo

@@ -1,8 +1,6 @@
 #include "editors/internal/TFVLMSN.h"
 
 #include "config/fields/InternalLineFields.h"
-#include "editors/internal/LineLabels.h"
-#include "widgets/Tags.h"
 
 namespace zelvo {
 
@@ -17,20 +15,11 @@ std::vector<TSelectorBinding::TEntry> MsnEntries() {
 
 } // namespace
 
-TFVLMSN::TFVLMSN(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, texts) {
-    setWindowTitle(QString::fromUtf8("Identifikace odchozích hovorů přes ISDN - MSN pro hovory"));
-    SetTag(this, 3400);
-    LineBlocks = new TLineBlocks(this,
-                                 {{3401, "Služební", TFormKind::Selector, InternalLine::BusinessMsn, MsnEntries()},
-                                  {3403, "Přidat provolbu", TFormKind::Check, InternalLine::BusinessAppendDdi},
-                                  {3402, "Soukromé", TFormKind::Selector, InternalLine::PrivateMsn, MsnEntries()},
-                                  {3403, "Přidat provolbu", TFormKind::Check, InternalLine::PrivateAppendDdi}},
-                                 1);
-}
-
-void TFVLMSN::BuildRows() {
-    LineBlocks->SetLines(InternalLineBlocks(Image()));
-    BindBlocks(*LineBlocks);
-}
+TFVLMSN::TFVLMSN(QWidget* owner, TData& image, TNLS& texts)
+    : TLineBlocksPage(owner, image, texts, 3400, "Identifikace odchozích hovorů přes ISDN - MSN pro hovory",
+                      {{3401, "Služební", TFormKind::Selector, InternalLine::BusinessMsn, MsnEntries()},
+                       {3403, "Přidat provolbu", TFormKind::Check, InternalLine::BusinessAppendDdi},
+                       {3402, "Soukromé", TFormKind::Selector, InternalLine::PrivateMsn, MsnEntries()},
+                       {3403, "Přidat provolbu", TFormKind::Check, InternalLine::PrivateAppendDdi}}) {}
 
 } // namespace zelvo

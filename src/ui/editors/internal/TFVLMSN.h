@@ -3,22 +3,14 @@
 // supervisor's alone.
 #pragma once
 
-#include "editors/TDForm.h"
-#include "editors/TLineBlocks.h"
+#include "editors/internal/TLineBlocksPage.h"
 
 namespace zelvo {
 
-class TFVLMSN : public TDForm {
+class TFVLMSN : public TLineBlocksPage {
     Q_OBJECT
 public:
     TFVLMSN(QWidget* owner, TData& image, TNLS& texts);
-    TLineBlocks* Blocks() const { return LineBlocks; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TLineBlocks* LineBlocks;
 };
 
 } // namespace zelvo

@@ -2,22 +2,14 @@
 // accounting page. Open to every level.
 #pragma once
 
-#include "editors/TDForm.h"
-#include "editors/TLineBlocks.h"
+#include "editors/internal/TLineBlocksPage.h"
 
 namespace zelvo {
 
-class TFVLP16kHz : public TDForm {
+class TFVLP16kHz : public TLineBlocksPage {
     Q_OBJECT
 public:
     TFVLP16kHz(QWidget* owner, TData& image, TNLS& texts);
-    TLineBlocks* Blocks() const { return LineBlocks; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TLineBlocks* LineBlocks;
 };
 
 } // namespace zelvo

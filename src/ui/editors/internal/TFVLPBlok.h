@@ -2,22 +2,14 @@
 // every level; the password shows as stars and takes only what a line password may hold.
 #pragma once
 
-#include "editors/TDForm.h"
-#include "editors/TLineBlocks.h"
+#include "editors/internal/TLineBlocksPage.h"
 
 namespace zelvo {
 
-class TFVLPBlok : public TDForm {
+class TFVLPBlok : public TLineBlocksPage {
     Q_OBJECT
 public:
     TFVLPBlok(QWidget* owner, TData& image, TNLS& texts);
-    TLineBlocks* Blocks() const { return LineBlocks; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TLineBlocks* LineBlocks;
 };
 
 } // namespace zelvo

@@ -2,22 +2,14 @@
 // ringing it may pick up: two selectors per line. Open to every level.
 #pragma once
 
-#include "editors/TDForm.h"
-#include "editors/TLineBlocks.h"
+#include "editors/internal/TLineBlocksPage.h"
 
 namespace zelvo {
 
-class TFVLSkupiny : public TDForm {
+class TFVLSkupiny : public TLineBlocksPage {
     Q_OBJECT
 public:
     TFVLSkupiny(QWidget* owner, TData& image, TNLS& texts);
-    TLineBlocks* Blocks() const { return LineBlocks; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TLineBlocks* LineBlocks;
 };
 
 } // namespace zelvo

@@ -2,22 +2,14 @@
 // supervisor's), and the external line it takes first (open to every level).
 #pragma once
 
-#include "editors/TDForm.h"
-#include "editors/TLineBlocks.h"
+#include "editors/internal/TLineBlocksPage.h"
 
 namespace zelvo {
 
-class TFVLSvazky : public TDForm {
+class TFVLSvazky : public TLineBlocksPage {
     Q_OBJECT
 public:
     TFVLSvazky(QWidget* owner, TData& image, TNLS& texts);
-    TLineBlocks* Blocks() const { return LineBlocks; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TLineBlocks* LineBlocks;
 };
 
 } // namespace zelvo

@@ -1,11 +1,7 @@
 #include "editors/internal/TFVLSw.h"
 
-#include <QComboBox>
-
 #include "config/fields/InternalLineFields.h"
-#include "editors/internal/LineLabels.h"
-#include "editors/internal/TNumberedBinding.h"
-#include "widgets/Tags.h"
+#include "editors/internal/TextEntries.h"
 
 namespace zelvo {
 
@@ -16,24 +12,23 @@ constexpr int SwitchWord = 9791;    // Texty: "Spínač "
 const std::vector<TTextEntry> Actions = {{9792, 0}, {9793, 1}, {9794, 2}, {9795, 3}};
 } // namespace
 
-TFVLSw::TFVLSw(QWidget* owner, TData& image, TNLS& texts) : TDForm(owner, image, texts) {
-    setWindowTitle(QString::fromUtf8("Vnitřní linky - Spínače"));
-    SetTag(this, 4300);
-    LineBlocks = new TLineBlocks(this,
-                                 {{SwitchCaption, "Spínač", TFormKind::Selector, InternalLine::Switch},
-                                  {4301, "Akce spínače", TFormKind::Selector, InternalLine::SwitchAction}},
-                                 1);
-}
-
-void TFVLSw::BuildRows() {
-    LineBlocks->SetLines(InternalLineBlocks(Image()));
-    for (int block = 0; block < LineBlocks->Count(); ++block) {
-        const std::size_t line = LineBlocks->LineRecord(block);
-        BindRow<TNumberedBinding>(LineBlocks->Selector(block, 0), TFieldRef{InternalLine::Switch, line}, Texts(),
-                                  SwitchWord, 2, "-");
-        BindRow<TTextListBinding>(LineBlocks->Selector(block, 1), TFieldRef{InternalLine::SwitchAction, line}, Texts(),
-                                  Actions);
-    }
-}
+TFVLSw::TFVLSw(QWidget* owner, TData& image, TNLS& texts)
+    : TLineBlocksPage(owner, image, texts, 4300, "Vnitřní linky - Spínače",
+                      {{SwitchCaption,
+                        "Spínač",
+                        TFormKind::Selector,
+                        InternalLine::Switch,
+                        {},
+                        TInputLevel::Supervisor,
+                        false,
+                        NumberedEntries(SwitchWord, 2, "-")},
+                       {4301,
+                        "Akce spínače",
+                        TFormKind::Selector,
+                        InternalLine::SwitchAction,
+                        {},
+                        TInputLevel::Supervisor,
+                        false,
+                        TextEntries(Actions)}}) {}
 
 } // namespace zelvo

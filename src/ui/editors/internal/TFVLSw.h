@@ -2,22 +2,14 @@
 // when the line calls it. The supervisor's alone.
 #pragma once
 
-#include "editors/TDForm.h"
-#include "editors/TLineBlocks.h"
+#include "editors/internal/TLineBlocksPage.h"
 
 namespace zelvo {
 
-class TFVLSw : public TDForm {
+class TFVLSw : public TLineBlocksPage {
     Q_OBJECT
 public:
     TFVLSw(QWidget* owner, TData& image, TNLS& texts);
-    TLineBlocks* Blocks() const { return LineBlocks; }
-
-protected:
-    void BuildRows() override;
-
-private:
-    TLineBlocks* LineBlocks;
 };
 
 } // namespace zelvo

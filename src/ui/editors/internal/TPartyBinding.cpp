@@ -10,15 +10,8 @@ std::vector<TSelectorBinding::TEntry> PartyEntries(const TData& data, const TNLS
 }
 
 TPartyBinding::TPartyBinding(QComboBox* box, TFieldRef field, const TData& data, const TNLS& texts, TPartyList list)
-    : TSelectorBinding(box, field, PartyEntries(data, texts, list)), Data(data), Texts(texts), List(list) {}
-
-void TPartyBinding::Load(const TData& data) {
-    SetEntries(PartyEntries(data, Texts, List));
-    TSelectorBinding::Load(data);
-}
-
-void TPartyBinding::UpdateTexts(const TNLS& texts) {
-    SetEntries(PartyEntries(Data, texts, List));
-}
+    : TFollowingSelectorBinding(box, field, data, texts, [list](const TData& image, const TNLS& words) {
+          return PartyEntries(image, words, list);
+      }) {}
 
 } // namespace zelvo

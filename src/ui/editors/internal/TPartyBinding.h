@@ -9,17 +9,10 @@
 
 namespace zelvo {
 
-class TPartyBinding : public TSelectorBinding {
+class TPartyBinding : public TFollowingSelectorBinding {
 public:
     TPartyBinding(QComboBox* box, TFieldRef field, const TData& data, const TNLS& texts,
                   TPartyList list = TPartyList::All);
-    void Load(const TData& data) override;
-    void UpdateTexts(const TNLS& texts) override;
-
-private:
-    const TData& Data;
-    const TNLS& Texts;
-    TPartyList List;
 };
 
 // The entries a party selector offers.
