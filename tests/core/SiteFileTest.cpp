@@ -70,6 +70,12 @@ TEST(SiteFile, WrittenAsTheEditDialogDoesAndReadBack) {
     const std::string bytes = test::ReadBytes(path);
     EXPECT_NE(bytes.find("[Z\xE1kazn\xEDk]"), std::string::npos);
     EXPECT_NE(bytes.find("Call first=.\r\ncall first=.\r\n"), std::string::npos);
+    // A note line that begins with "=" would be a line without a key, lost on reading: the
+    // save is refused, as for a line that begins like a comment or a section, and the file stays.
+    TSiteFile keyless = site;
+    keyless.Memo = {"=x"};
+    EXPECT_EQ(WriteSiteFile(path, keyless), TProfileError::BadValue);
+    EXPECT_EQ(test::ReadBytes(path), bytes);
 
     EXPECT_NE(ReadSiteFile(dir / "none.pbx", back), TProfileError::None);
 

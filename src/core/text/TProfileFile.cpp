@@ -298,8 +298,9 @@ TProfileError TProfileFile::AppendEntryLine(std::string_view section, std::strin
     if (const auto error = CheckName(section, true); error != TProfileError::None)
         return Refuse(error);
     const std::string_view trimmed = Trim(line, Blanks);
+    // A line that begins with "=" has no key: it would be written but never read back.
     if (HasLineBreak(line) || trimmed != line || trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[' ||
-        trimmed.find('=') == std::string_view::npos)
+        trimmed.front() == '=' || trimmed.find('=') == std::string_view::npos)
         return Refuse(TProfileError::BadValue);
     const auto encodedSection = Encode(section);
     const auto encodedLine = Encode(line);

@@ -86,7 +86,7 @@ public:
     // Written as 1 or 0.
     TProfileError SetBoolean(std::string_view section, std::string_view key, bool value);
     // Adds a whole entry line at the end of the section (made when missing), to be read back
-    // by EntryLines. A line that would not read back as an entry (no "=", a leading ";" or "[",
+    // by EntryLines. A line that would not read back as an entry (no "=", a leading ";", "[" or "=",
     // a line break) is refused.
     TProfileError AppendEntryLine(std::string_view section, std::string_view line);
     bool EraseKey(std::string_view section, std::string_view key);
