@@ -156,6 +156,8 @@ void WriteSite(const std::filesystem::path& path, const char* customer, const ch
 // read configuration, and the modem dialog dialling (when a modem is given).
 void PictureSites(TMainForm& window, TKonfigurace& read, const QDir& folder, const QString& modem) {
     const std::filesystem::path root = folder.filePath("sites").toStdString();
+    // Afresh every time: an earlier run's history would pile up in the picture.
+    std::filesystem::remove_all(root);
     std::filesystem::create_directories(root / "Brno");
     WriteSite(root / "Hotel U Lesa.pbx", "Hotel U Lesa", "Brno", "0601234567;0607654321");
     WriteSite(root / "Pension Na Kopci.PBX", "Pension Na Kopci", "Jihlava", "0567123456");
